@@ -1,0 +1,10 @@
+#include "app/WizardState.h"
+
+namespace kitforge {
+
+WizardState& WizardState::Instance() {
+    static WizardState state;
+    return state;
+}
+
+}  // namespace kitforge

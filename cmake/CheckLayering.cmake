@@ -1,0 +1,41 @@
+# Usage: cmake -DCXX=... -DROOT=... -DCORE_SOURCES=a;b -DOTHER_SOURCES=c;d -P CheckLayering.cmake
+# Fails when a core source reaches a Qt or framework header, or another source reaches a Qt header.
+function(headers_of source out)
+    execute_process(
+        COMMAND ${CXX} -std=c++20 -I${ROOT} -M -MG ${source}
+        OUTPUT_VARIABLE deps ERROR_VARIABLE errors RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "Cannot list the headers of ${source}:\n${errors}")
+    endif()
+    string(REPLACE "\\\n" " " deps "${deps}")
+    set(${out} "${deps}" PARENT_SCOPE)
+endfunction()
+
+# A Qt header is anything under a qt6 include folder, or a missing header named like QWidget
+# (listed bare because -MG keeps going when the include path lacks Qt).
+set(qt_header "([^ ]*/qt6/[^ ]*|(^|[ /])Q[A-Z][A-Za-z]*(\\.h)?( |$))")
+set(failures "")
+foreach(source IN LISTS CORE_SOURCES)
+    if(source STREQUAL "")
+        continue()
+    endif()
+    headers_of(${source} deps)
+    if(deps MATCHES "${qt_header}")
+        string(APPEND failures "core source ${source} reaches the Qt header ${CMAKE_MATCH_1}\n")
+    endif()
+    if(deps MATCHES "(${ROOT}/platform/[^ ]*)")
+        string(APPEND failures "core source ${source} reaches the framework header ${CMAKE_MATCH_1}\n")
+    endif()
+endforeach()
+foreach(source IN LISTS OTHER_SOURCES)
+    if(source STREQUAL "")
+        continue()
+    endif()
+    headers_of(${source} deps)
+    if(deps MATCHES "${qt_header}")
+        string(APPEND failures "source ${source} reaches the Qt header ${CMAKE_MATCH_1}\n")
+    endif()
+endforeach()
+if(failures)
+    message(FATAL_ERROR "Layering violated:\n${failures}")
+endif()

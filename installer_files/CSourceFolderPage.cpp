@@ -1,0 +1,230 @@
+#include "installer_files/CSourceFolderPage.h"
+
+#include <system_error>
+
+#include "app/CMessageDlg.h"
+#include "app/PageChain.h"
+#include "app/TextFormat.h"
+#include "app/WizardState.h"
+#include "installer_files/COutputFolderPage.h"
+#include "installer_files/CanonicalFolder.h"
+#include "installer_files/FolderListing.h"
+#include "installer_files/ReadOnlyAttribute.h"
+#include "installer_files/SetupFolderGuess.h"
+#include "options/OptionsFile.h"
+#include "options/WritableFile.h"
+#include "platform/Application.h"
+#include "platform/FileOperation.h"
+#include "platform/FolderBrowser.h"
+#include "platform/MessageBox.h"
+#include "res/DialogIds.h"
+#include "res/SourceFolderTemplate.h"
+#include "settings/CSettingsPage.h"
+#include "settings/SettingText.h"
+
+namespace kitforge {
+namespace {
+
+constexpr unsigned kHelpContext = 7;
+constexpr std::string_view kBrowsePrompt = "Choose the folder that contains the installer files:";
+constexpr std::string_view kCurrentVersion = "5.2.1";
+constexpr std::string_view kProgressTitle = "Copying Files to the destination folder";
+constexpr std::string_view kAlreadyContains =
+    "The Folder \"%s\" already contains Morvik installer files.\n\n"
+    "Would you like to replace the existing files?";
+constexpr std::string_view kCopyQuestion =
+    "This will copy the files from \"%s\" to \"%s\".\n\n"
+    "Would you like to continue with the copying?";
+constexpr std::string_view kCannotOpen =
+    "Cannot open Instopt.ini for writing in the folder you specified,\r\n\"%s\"";
+constexpr std::string_view kDifferentVersion =
+    "It seems that the Output Folder contains a different version of Morvik installer "
+    "files.\n\nWould you like to overwrite it with the current version? If yes, then please "
+    "fill in the \"Folder containing original installer files\" after clicking OK";
+
+// APP_VERSION of the options file at path, trimmed; empty when the file or the key is missing.
+// The file stays the options file's current one.
+std::string InstallerVersion(const std::string& path) {
+    OptionsFile& options = OptionsFile::Instance();
+    options.SelectFile(path);
+    return setting_text::Trim(options.ReadString("General", "APP_VERSION"));
+}
+
+// The copies keep their sources' permissions, but the options file must be writable in the
+// output folder. The source folder is listed where it lies, so the process's current folder
+// never changes. False when it cannot be listed.
+bool MakeCopiesWritable(const std::string& sourceFolder, const std::string& outputFolder) {
+    std::error_code error;
+    const std::vector<FolderEntry> entries = ListFolderEntries(sourceFolder, error);
+    if (error) {
+        return false;
+    }
+    for (const FolderEntry& entry : entries) {
+        if (!entry.isFolder) {
+            // A copy whose attributes cannot be read is left as it is.
+            static_cast<void>(ClearReadOnly(outputFolder + entry.name));
+        }
+    }
+    return true;
+}
+
+FolderBrowserOptions SourceBrowserOptions() {
+    FolderBrowserOptions options;
+    options.prompt = kBrowsePrompt;
+    options.statusLine = true;
+    options.onInitialized = [](FolderBrowserWindow& browser) {
+        const Application* application = Application::Current();
+        browser.SetSelection(
+            SetupFolderGuess(application != nullptr ? application->ProgramPath() : std::string()));
+    };
+    options.onSelectionChanged = [](FolderBrowserWindow& browser,
+                                    const std::optional<std::string>& path) {
+        if (path) {
+            browser.SetStatusText(*path);
+        }
+    };
+    return options;
+}
+
+}  // namespace
+
+const CommandEntry<CSourceFolderPage> CSourceFolderPage::kCommands[] = {
+    {IDC_SOURCE_FOLDER, Notify::Change, &CSourceFolderPage::OnFolderChanged},
+    {IDC_BROWSE_SOURCE, Notify::Clicked, &CSourceFolderPage::OnBrowse},
+    {IDC_NEXT, Notify::Clicked, &CSourceFolderPage::OnNext},
+    {IDC_BACK, Notify::Clicked, &CSourceFolderPage::OnBack},
+    {IDC_FINISH, Notify::Clicked, &CSourceFolderPage::OnFinish},
+    {IDC_HELP_SOURCE, Notify::Clicked, &CSourceFolderPage::OnHelp},
+};
+
+CSourceFolderPage::CSourceFolderPage(COutputFolderPage& previous)
+    : Dialog(IDD_SOURCE_FOLDER), previousPage(previous) {}
+
+CSourceFolderPage::~CSourceFolderPage() = default;
+
+bool CSourceFolderPage::OnCommand(int controlId, Notify code) {
+    return DispatchCommand<CSourceFolderPage>(*this, kCommands, controlId, code);
+}
+
+bool CSourceFolderPage::OnInitDialog() {
+    Dialog::OnInitDialog();
+    SetDlgItemText(IDC_SITE_NOTE, FormatText(GetDlgItemText(IDC_SITE_NOTE), {"site"}));
+    return true;
+}
+
+void CSourceFolderPage::OnPaint() {
+    EnableDlgItem(IDC_FINISH, WizardState::Instance().settingsPageCreated);
+}
+
+void CSourceFolderPage::OnFolderChanged() {
+    WizardState::Instance().sourceFolder = GetDlgItemText(IDC_SOURCE_FOLDER);
+}
+
+void CSourceFolderPage::OnBrowse() {
+    const auto folder = BrowseForFolder(*this, SourceBrowserOptions());
+    if (!folder) {
+        return;
+    }
+    WizardState& state = WizardState::Instance();
+    state.sourceFolder = *folder;
+    SetDlgItemText(IDC_SOURCE_FOLDER, *folder);
+    EnableDlgItem(IDC_NEXT, !state.sourceFolder.empty());
+}
+
+void CSourceFolderPage::OnNext() {
+    WizardState& state = WizardState::Instance();
+    const std::string typed = MakeCanonical(GetDlgItemText(IDC_SOURCE_FOLDER));
+    if (!SameFolderIgnoringCase(state.sourceFolder, typed)) {
+        state.filesCopied = false;
+    }
+    state.outputFolder = MakeCanonical(std::move(state.outputFolder));
+    state.sourceFolder = MakeCanonical(std::move(state.sourceFolder));
+    // Whatever the copy step does or declines, the tests below decide whether the page is left.
+    CopyInstallerFiles();
+    state.optionsFilePath = state.outputFolder + "Instopt.ini";
+    if (!OpensForWriting(state.optionsFilePath)) {
+        ShowWarning(FormatText(kCannotOpen, {state.outputFolder}));
+        return;
+    }
+    if (!VersionAccepted()) {
+        return;
+    }
+    ShowNextPage(*this, nextPage, state.settingsPageCreated);
+}
+
+// Both questions count any answer but Cancel as OK.
+void CSourceFolderPage::CopyInstallerFiles() {
+    WizardState& state = WizardState::Instance();
+    if (state.outputFolder.empty() || state.sourceFolder.empty() || state.filesCopied) {
+        return;
+    }
+    CMessageDlg question;
+    if (InstallerVersion(state.outputFolder + "instopt.ini") == kCurrentVersion) {
+        question.m_strText = FormatText(kAlreadyContains, {state.outputFolder});
+        if (question.DoModal() == kIdCancel) {
+            // The files already there count as the copied ones.
+            state.filesCopied = true;
+            return;
+        }
+    }
+    question.m_strText = FormatText(kCopyQuestion, {state.sourceFolder, state.outputFolder});
+    if (question.DoModal() == kIdCancel) {
+        return;
+    }
+    EnableDlgItem(IDC_NEXT, false);
+    const int copied =
+        CopyFolderFiles(*this, state.sourceFolder, state.outputFolder, kProgressTitle);
+    EnableDlgItem(IDC_NEXT, true);
+    if (copied != kCopyCompleted) {
+        return;
+    }
+    state.filesCopied = MakeCopiesWritable(state.sourceFolder, state.outputFolder);
+}
+
+// Only an OK to the warning offers the copy again at the next Next.
+bool CSourceFolderPage::VersionAccepted() {
+    const std::string version = InstallerVersion(WizardState::Instance().optionsFilePath);
+    if (version.empty() || version == kCurrentVersion) {
+        return true;
+    }
+    CMessageDlg question;
+    question.m_strText = std::string(kDifferentVersion);
+    if (question.DoModal() == kIdOk) {
+        WizardState::Instance().filesCopied = false;
+    }
+    return false;
+}
+
+void CSourceFolderPage::OnBack() {
+    ShowPreviousPage(*this, previousPage);
+}
+
+void CSourceFolderPage::OnFinish() {
+    WizardState::Instance().firstPage->FinishWizard();
+}
+
+void CSourceFolderPage::OnHelp() {
+    ShowPageHelp(kHelpContext);
+}
+
+void CSourceFolderPage::SaveStep() {
+    if (nextPage) {
+        nextPage->SaveStep();
+    }
+}
+
+void CSourceFolderPage::OnCancel() {
+    CancelFromLaterPage(*this);
+}
+
+void CSourceFolderPage::OnClose() {
+    Dialog::OnClose();
+    ForwardClose(nextPage.get());
+}
+
+void CSourceFolderPage::OnDestroy() {
+    Dialog::OnDestroy();
+    DestroyNextPage(nextPage);
+}
+
+}  // namespace kitforge

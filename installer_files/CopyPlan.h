@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "installer_files/CopyResult.h"
+
+namespace kitforge {
+
+// One file to copy: its name in the source folder and its size when the plan was read.
+struct CopyEntry {
+    std::string name;
+    std::uint64_t size = 0;
+};
+
+// The files of a source folder that a copy takes: every regular file, dot files included, and
+// every link to one, sorted by name in byte order. Folders, links to folders and special files
+// (pipes, sockets, devices) are left out; the copy does not descend into folders.
+class CopyPlan {
+  public:
+    // Reads the plan from the folder, replacing any earlier one. Fails, leaving the plan empty,
+    // when the folder cannot be listed (FolderUnreadable) or when the type of an entry cannot
+    // be read, as for a dangling link (FileFailed with the entry's name): such an entry could
+    // not be copied, and failing here stops the copy before it has written anything.
+    CopyResult Read(const std::filesystem::path& sourceFolder);
+
+    const std::filesystem::path& SourceFolder() const { return sourceFolder_; }
+    const std::vector<CopyEntry>& Entries() const { return entries_; }
+    std::uint64_t TotalBytes() const { return totalBytes_; }
+
+  private:
+    std::filesystem::path sourceFolder_;
+    std::vector<CopyEntry> entries_;
+    std::uint64_t totalBytes_ = 0;
+};
+
+}  // namespace kitforge

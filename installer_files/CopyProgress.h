@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kitforge {
+
+// What a running copy tells the window that shows its progress, and how the window asks it to
+// stop. All calls come from the thread that runs the copy, between its steps, so the window can
+// process its pending events in them and stay painted.
+class CopyProgress {
+  public:
+    virtual ~CopyProgress() = default;
+
+    // A file is about to be copied; bytesDone counts the bytes of the files before it.
+    virtual void FileStarted(const std::string& name, std::uint64_t bytesDone,
+                             std::uint64_t bytesTotal) = 0;
+
+    // Called after every step of at most 1 MiB.
+    virtual void BytesCopied(std::uint64_t bytesDone, std::uint64_t bytesTotal) = 0;
+
+    // Asked before each file and after each step that leaves the file unfinished; true stops
+    // the copy, dropping the unfinished file.
+    virtual bool CancelRequested() = 0;
+};
+
+}  // namespace kitforge

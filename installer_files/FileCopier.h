@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "installer_files/CopyPlan.h"
+#include "installer_files/CopyProgress.h"
+#include "installer_files/CopyResult.h"
+#include "installer_files/DataCopier.h"
+
+namespace kitforge {
+
+// Runs a copy plan into an output folder, one file at a time in the plan's order, without any
+// question: the output folder and its missing parents are created, and files present under the
+// same names are replaced. Each copy takes the bytes its source holds when it is opened, and
+// keeps the source's permission bits (a read-only file stays read-only) and its access and
+// modification times; other files of the output folder stay.
+//
+// Each file is written under a temporary name in the output folder and renamed into place once
+// complete, so a failed or cancelled copy leaves no partial file and never damages the file it
+// was to replace; the files completed before it stay. The copy does not flush the files to the
+// disk, since flushing each file made it several times slower than a plain copy: a crash of the
+// program is covered, a crash of the machine may lose recent copies.
+//
+// Results: Success; Cancelled when the progress asked to stop; Failed with the message of
+// CopyResult when the output folder is the source folder itself, also by way of a link (nothing
+// is copied), when the output folder cannot be created, or when a file cannot be read, written,
+// given its attributes or renamed into place (the copy stops at that file).
+class FileCopier {
+  public:
+    explicit FileCopier(CopyProgress& progress) : progress_(progress) {}
+
+    FileCopier(const FileCopier&) = delete;
+    FileCopier& operator=(const FileCopier&) = delete;
+
+    CopyResult Run(const CopyPlan& plan, const std::filesystem::path& outputFolder);
+
+  private:
+    CopyResult PrepareOutput(const CopyPlan& plan, const std::filesystem::path& outputFolder);
+    CopyResult CopyOne(const std::filesystem::path& source, const std::filesystem::path& folder,
+                       const std::string& name);
+    bool StepDone(std::size_t bytes);
+
+    CopyProgress& progress_;
+    DataCopier data_;
+    std::uint64_t bytesDone_ = 0;
+    std::uint64_t bytesTotal_ = 0;
+    std::uint64_t fileBytes_ = 0;
+    std::uint64_t fileSize_ = 0;
+};
+
+}  // namespace kitforge

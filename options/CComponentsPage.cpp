@@ -1,0 +1,145 @@
+#include "options/CComponentsPage.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "app/PageChain.h"
+#include "app/TextFormat.h"
+#include "app/WizardState.h"
+#include "installer_files/COutputFolderPage.h"
+#include "options/CDirectoriesPage.h"
+#include "options/OptionsFile.h"
+#include "platform/MessageBox.h"
+#include "res/ComponentsTemplate.h"
+#include "res/DialogIds.h"
+#include "settings/SettingText.h"
+
+namespace kitforge {
+namespace {
+
+constexpr unsigned kHelpContext = 4;
+
+constexpr std::string_view kIncludedSection = "Included";
+constexpr std::string_view kUserSection = "User_Info";
+constexpr std::string_view kTonebriskKey = "INSTALL_TONEBRISK";
+constexpr std::string_view kModeKey = "USER_FILE_MODE";
+constexpr std::string_view kWriteFailure = "Cannot write settings to \"%s\".";
+
+struct FileField {
+    int controlId;
+    std::string_view key;
+};
+
+constexpr FileField kFileFields[] = {
+    {IDC_FILE1, "USER_FILE1"},
+    {IDC_FILE2, "USER_FILE2"},
+    {IDC_FILE3, "USER_FILE3"},
+};
+
+struct ModeChoice {
+    int controlId;
+    std::string_view word;
+};
+
+constexpr ModeChoice kNeverOverwrite = {IDC_NEVER_OVERWRITE, "NeverOverwrite"};
+constexpr ModeChoice kAlwaysOverwrite = {IDC_ALWAYS_OVERWRITE, "AlwaysOverwrite"};
+constexpr ModeChoice kOverwriteOlder = {IDC_OVERWRITE_OLDER, "OverwriteNewer"};
+
+// The stored word is matched in this order; anything else means never overwrite.
+constexpr ModeChoice kLoadOrder[] = {kOverwriteOlder, kNeverOverwrite, kAlwaysOverwrite};
+// The selected button is looked for in this order when saving.
+constexpr ModeChoice kSaveOrder[] = {kNeverOverwrite, kAlwaysOverwrite, kOverwriteOlder};
+
+}  // namespace
+
+const CommandEntry<CComponentsPage> CComponentsPage::kCommands[] = {
+    {IDC_BACK, Notify::Clicked, &CComponentsPage::OnBack},
+    {IDC_FINISH, Notify::Clicked, &CComponentsPage::OnFinish},
+    {IDC_HELP_COMPONENTS, Notify::Clicked, &CComponentsPage::OnHelp},
+};
+
+CComponentsPage::CComponentsPage(CDirectoriesPage& previous)
+    : Dialog(IDD_COMPONENTS), previousPage(previous) {}
+
+bool CComponentsPage::OnInitDialog() {
+    const bool focusFirst = Dialog::OnInitDialog();
+    LoadValues();
+    return focusFirst;
+}
+
+void CComponentsPage::LoadValues() {
+    const OptionsFile& options = OptionsFile::Instance();
+    CheckDlgButton(IDC_INSTALL_TONEBRISK, options.ReadInt(kIncludedSection, kTonebriskKey, 1));
+    for (const FileField& field : kFileFields) {
+        SetDlgItemText(field.controlId,
+                       setting_text::Trim(options.ReadString(kUserSection, field.key)));
+    }
+    LoadMode();
+}
+
+void CComponentsPage::LoadMode() {
+    const std::string word =
+        setting_text::Trim(OptionsFile::Instance().ReadString(kUserSection, kModeKey));
+    const auto* match = std::ranges::find(kLoadOrder, std::string_view(word), &ModeChoice::word);
+    const int selected =
+        match != std::ranges::end(kLoadOrder) ? match->controlId : kNeverOverwrite.controlId;
+    // Selecting a radio button of the group clears the other two.
+    CheckDlgButton(selected, 1);
+}
+
+std::string_view CComponentsPage::SelectedModeWord() const {
+    for (const ModeChoice& choice : kSaveOrder) {
+        if (IsDlgButtonChecked(choice.controlId) != 0) {
+            return choice.word;
+        }
+    }
+    // The group always has a selection; should it ever lose it, the installer's own default.
+    return kNeverOverwrite.word;
+}
+
+bool CComponentsPage::OnCommand(int controlId, Notify code) {
+    return DispatchCommand<CComponentsPage>(*this, kCommands, controlId, code);
+}
+
+void CComponentsPage::OnBack() {
+    ShowPreviousPage(*this, previousPage);
+}
+
+void CComponentsPage::OnFinish() {
+    WizardState::Instance().firstPage->FinishWizard();
+}
+
+void CComponentsPage::OnHelp() {
+    ShowPageHelp(kHelpContext);
+}
+
+void CComponentsPage::SaveStep() {
+    if (!WriteValues()) {
+        ShowWarning(FormatText(kWriteFailure, {WizardState::Instance().optionsFilePath}));
+    }
+}
+
+bool CComponentsPage::WriteValues() {
+    OptionsFile& options = OptionsFile::Instance();
+    const auto writeFile = [&](const FileField& field) {
+        const std::string text = GetDlgItemText(field.controlId);
+        return options.WriteString(kUserSection, field.key, std::string_view(text));
+    };
+    const int tonebrisk = IsDlgButtonChecked(IDC_INSTALL_TONEBRISK) != 0 ? 1 : 0;
+    // A braced list runs the writes in the order they stand.
+    const bool results[] = {
+        options.WriteInt(kIncludedSection, kTonebriskKey, tonebrisk),
+        writeFile(kFileFields[0]),
+        writeFile(kFileFields[1]),
+        writeFile(kFileFields[2]),
+        options.WriteString(kUserSection, kModeKey, SelectedModeWord()),
+    };
+    return std::ranges::all_of(results, std::identity{});
+}
+
+void CComponentsPage::OnCancel() {
+    CancelFromLaterPage(*this);
+}
+
+}  // namespace kitforge

@@ -1,0 +1,173 @@
+#include "options/CDirectoriesPage.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "app/PageChain.h"
+#include "app/TextFormat.h"
+#include "app/WizardState.h"
+#include "installer_files/COutputFolderPage.h"
+#include "options/CComponentsPage.h"
+#include "options/OptionsFile.h"
+#include "platform/MessageBox.h"
+#include "res/DialogIds.h"
+#include "res/DirectoriesTemplate.h"
+#include "settings/CSettingsPage.h"
+#include "settings/SettingText.h"
+
+namespace kitforge {
+namespace {
+
+constexpr unsigned kHelpContext = 5;
+
+constexpr std::string_view kSection = "User_Info";
+constexpr std::string_view kSilentDirectoryKey = "SILENT_INSTALL_DIRECTORY";
+constexpr std::string_view kCaptionKey = "ICON_SHORTCUT_NAME";
+constexpr std::string_view kDataDirectoryKey = "MAIL_DIRECTORY_PATH";
+constexpr std::string_view kSuppressWarningsKey = "SUPPRESS_REGISTRY_WARNINGS";
+constexpr std::string_view kCreateShortcutKey = "CREATE_SHORTCUT";
+constexpr std::string_view kPromptKey = "MAIL_DIRECTORY_PROMPT";
+
+constexpr std::string_view kDefaultCaption = "Morvik";
+constexpr std::string_view kWriteFailure = "Cannot write settings to \"%s\".";
+
+bool IsBlank(std::string_view text) {
+    return setting_text::Trim(text).empty();
+}
+
+}  // namespace
+
+const CommandEntry<CDirectoriesPage> CDirectoriesPage::kCommands[] = {
+    {IDC_SILENT_INSTALL_DIRECTORY, Notify::Change, &CDirectoriesPage::OnSilentDirectoryChanged},
+    {IDC_CREATE_SHORTCUT, Notify::Clicked, &CDirectoriesPage::OnShortcutClicked},
+    {IDC_NEXT, Notify::Clicked, &CDirectoriesPage::OnNext},
+    {IDC_BACK, Notify::Clicked, &CDirectoriesPage::OnBack},
+    {IDC_FINISH, Notify::Clicked, &CDirectoriesPage::OnFinish},
+    {IDC_HELP_DIRECTORIES, Notify::Clicked, &CDirectoriesPage::OnHelp},
+};
+
+CDirectoriesPage::CDirectoriesPage(CSettingsPage& previous)
+    : Dialog(IDD_DIRECTORIES), previousPage(previous) {}
+
+CDirectoriesPage::~CDirectoriesPage() = default;
+
+bool CDirectoriesPage::OnInitDialog() {
+    const bool focusFirst = Dialog::OnInitDialog();
+    LoadValues();
+    return focusFirst;
+}
+
+void CDirectoriesPage::LoadValues() {
+    const OptionsFile& options = OptionsFile::Instance();
+    const std::string silentDirectory =
+        setting_text::Trim(options.ReadString(kSection, kSilentDirectoryKey));
+    SetDlgItemText(IDC_SILENT_INSTALL_DIRECTORY, silentDirectory);
+    // The caption is shown exactly as stored, blanks included.
+    SetDlgItemText(IDC_SHORTCUT_CAPTION,
+                   options.ReadString(kSection, kCaptionKey, kDefaultCaption));
+    SetDlgItemText(IDC_DATA_DIRECTORY,
+                   setting_text::Trim(options.ReadString(kSection, kDataDirectoryKey)));
+    CheckDlgButton(IDC_SUPPRESS_REGISTRY_WARNINGS,
+                   options.ReadInt(kSection, kSuppressWarningsKey, 0));
+    CheckDlgButton(IDC_CREATE_SHORTCUT, options.ReadInt(kSection, kCreateShortcutKey, 1));
+    LoadPrompt(silentDirectory.empty());
+    EnableDlgItem(IDC_SHORTCUT_CAPTION, IsDlgButtonChecked(IDC_CREATE_SHORTCUT) != 0);
+}
+
+void CDirectoriesPage::LoadPrompt(bool silentDirectoryBlank) {
+    // The stored prompt only counts while no silent install directory overrides it.
+    if (silentDirectoryBlank) {
+        EnableDlgItem(IDC_PROMPT_DATA_DIRECTORY, true);
+        CheckDlgButton(IDC_PROMPT_DATA_DIRECTORY,
+                       OptionsFile::Instance().ReadInt(kSection, kPromptKey, 1));
+    } else {
+        CheckDlgButton(IDC_PROMPT_DATA_DIRECTORY, 0);
+        EnableDlgItem(IDC_PROMPT_DATA_DIRECTORY, false);
+    }
+    rememberedPrompt = IsDlgButtonChecked(IDC_PROMPT_DATA_DIRECTORY);
+}
+
+bool CDirectoriesPage::OnCommand(int controlId, Notify code) {
+    return DispatchCommand<CDirectoriesPage>(*this, kCommands, controlId, code);
+}
+
+void CDirectoriesPage::OnSilentDirectoryChanged() {
+    const bool promptEnabled = IsDlgItemEnabled(IDC_PROMPT_DATA_DIRECTORY);
+    const bool blank = IsBlank(GetDlgItemText(IDC_SILENT_INSTALL_DIRECTORY));
+    if (blank && !promptEnabled) {
+        EnableDlgItem(IDC_PROMPT_DATA_DIRECTORY, true);
+        CheckDlgButton(IDC_PROMPT_DATA_DIRECTORY, rememberedPrompt);
+    } else if (!blank && promptEnabled) {
+        rememberedPrompt = IsDlgButtonChecked(IDC_PROMPT_DATA_DIRECTORY);
+        CheckDlgButton(IDC_PROMPT_DATA_DIRECTORY, 0);
+        EnableDlgItem(IDC_PROMPT_DATA_DIRECTORY, false);
+    }
+}
+
+void CDirectoriesPage::OnShortcutClicked() {
+    EnableDlgItem(IDC_SHORTCUT_CAPTION, IsDlgButtonChecked(IDC_CREATE_SHORTCUT) != 0);
+}
+
+void CDirectoriesPage::OnNext() {
+    ShowNextPage(*this, nextPage, WizardState::Instance().componentsPageCreated);
+}
+
+void CDirectoriesPage::OnBack() {
+    ShowPreviousPage(*this, previousPage);
+}
+
+void CDirectoriesPage::OnFinish() {
+    WizardState::Instance().firstPage->FinishWizard();
+}
+
+void CDirectoriesPage::OnHelp() {
+    ShowPageHelp(kHelpContext);
+}
+
+void CDirectoriesPage::SaveStep() {
+    if (!WriteValues()) {
+        ShowWarning(FormatText(kWriteFailure, {WizardState::Instance().optionsFilePath}));
+    }
+    if (nextPage) {
+        nextPage->SaveStep();
+    }
+}
+
+bool CDirectoriesPage::WriteValues() {
+    OptionsFile& options = OptionsFile::Instance();
+    const auto writeText = [&](std::string_view key, int controlId) {
+        const std::string text = GetDlgItemText(controlId);
+        return options.WriteString(kSection, key, std::string_view(text));
+    };
+    const auto writeCheck = [&](std::string_view key, int controlId) {
+        return options.WriteInt(kSection, key, IsDlgButtonChecked(controlId) != 0 ? 1 : 0);
+    };
+    // A braced list runs the writes in the order they stand.
+    const bool results[] = {
+        writeText(kSilentDirectoryKey, IDC_SILENT_INSTALL_DIRECTORY),
+        writeText(kCaptionKey, IDC_SHORTCUT_CAPTION),
+        writeText(kDataDirectoryKey, IDC_DATA_DIRECTORY),
+        writeCheck(kSuppressWarningsKey, IDC_SUPPRESS_REGISTRY_WARNINGS),
+        writeCheck(kCreateShortcutKey, IDC_CREATE_SHORTCUT),
+        writeCheck(kPromptKey, IDC_PROMPT_DATA_DIRECTORY),
+    };
+    return std::ranges::all_of(results, std::identity{});
+}
+
+void CDirectoriesPage::OnCancel() {
+    CancelFromLaterPage(*this);
+}
+
+void CDirectoriesPage::OnClose() {
+    Dialog::OnClose();
+    ForwardClose(nextPage.get());
+}
+
+void CDirectoriesPage::OnDestroy() {
+    Dialog::OnDestroy();
+    DestroyNextPage(nextPage);
+}
+
+}  // namespace kitforge

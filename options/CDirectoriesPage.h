@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/CommandMap.h"
+#include "platform/Dialog.h"
+
+namespace kitforge {
+
+class CComponentsPage;
+class CSettingsPage;
+
+// The fourth wizard page: the install-time directories and the desktop shortcut. It loads its
+// values from the current options file once, when its window is made, and keeps two rules: the
+// caption edit is enabled exactly while the shortcut box is ticked, and the data-directory
+// prompt box is enabled exactly while the silent install directory is blank (it is cleared
+// while disabled, and its state is remembered for when it comes back).
+class CDirectoriesPage final : public Dialog {
+  public:
+    explicit CDirectoriesPage(CSettingsPage& previous);
+    ~CDirectoriesPage() override;
+
+    // Writes the page's six keys exactly as the controls hold them, warns once if any write
+    // failed, then hands on to the components page when it exists, whatever the results.
+    void SaveStep();
+    CComponentsPage* NextPage() const { return nextPage.get(); }
+
+  protected:
+    bool OnInitDialog() override;
+    bool OnCommand(int controlId, Notify code) override;
+    void OnCancel() override;
+    void OnClose() override;
+    void OnDestroy() override;
+
+  private:
+    void LoadValues();
+    void LoadPrompt(bool silentDirectoryBlank);
+    // True when every write succeeded; all are tried either way.
+    bool WriteValues();
+
+    void OnSilentDirectoryChanged();
+    void OnShortcutClicked();
+    void OnNext();
+    void OnBack();
+    void OnFinish();
+    void OnHelp();
+
+    static const CommandEntry<CDirectoriesPage> kCommands[];
+
+    CSettingsPage& previousPage;
+    // What the prompt box showed before a silent install directory disabled it.
+    int rememberedPrompt = 0;
+    std::unique_ptr<CComponentsPage> nextPage;
+};
+
+}  // namespace kitforge

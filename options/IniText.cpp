@@ -1,0 +1,140 @@
+#include "options/IniText.h"
+
+#include "options/AsciiCase.h"
+#include "options/IniLine.h"
+
+namespace kitforge {
+
+struct IniText::Location {
+    bool sectionFound = false;
+    std::optional<IniLine> key;  // the first matching key line of the section
+    IniLine insertAfter;         // the section's header or its last key line
+};
+
+namespace {
+
+bool HoldsLineBreakOrNul(std::string_view text) {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+bool HasOuterBlanks(std::string_view name) {
+    return TrimIniBlanks(name).size() != name.size();
+}
+
+}  // namespace
+
+IniText::IniText(std::string text) : text_(std::move(text)) {}
+
+std::optional<std::string_view> IniText::Find(std::string_view section,
+                                              std::string_view key) const {
+    const Location at = Locate(section, key);
+    if (!at.key) {
+        return std::nullopt;
+    }
+    return at.key->value;
+}
+
+bool IniText::Set(std::string_view section, std::string_view key, std::string_view value) {
+    const Location at = Locate(section, key);
+    if (at.key) {
+        if (at.key->value == value) {
+            return false;
+        }
+        std::string line(at.key->name);
+        line.append("=").append(value);
+        text_.replace(at.key->begin, at.key->end - at.key->begin, line);
+        return true;
+    }
+    std::string keyLine(key);
+    keyLine.append("=").append(value).append(LineEnd());
+    if (!at.sectionFound) {
+        AppendSection(section, keyLine);
+        return true;
+    }
+    const IniLine& after = at.insertAfter;
+    if (!after.HasLineEnd()) {
+        keyLine.insert(0, LineEnd());
+    }
+    text_.insert(after.next, keyLine);
+    return true;
+}
+
+bool IniText::Remove(std::string_view section, std::string_view key) {
+    const Location at = Locate(section, key);
+    if (!at.key) {
+        return false;
+    }
+    text_.erase(at.key->begin, at.key->next - at.key->begin);
+    return true;
+}
+
+bool IniText::IsStorableSection(std::string_view name) {
+    return !HoldsLineBreakOrNul(name) && name.find(']') == std::string_view::npos &&
+           !HasOuterBlanks(name);
+}
+
+bool IniText::IsStorableKey(std::string_view name) {
+    return !name.empty() && !HoldsLineBreakOrNul(name) &&
+           name.find('=') == std::string_view::npos && !HasOuterBlanks(name) &&
+           name.front() != '[' && name.front() != ';';
+}
+
+bool IniText::IsStorableValue(std::string_view value) {
+    return !HoldsLineBreakOrNul(value);
+}
+
+bool IniText::HasUtf16Mark(std::string_view text) {
+    return text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
+}
+
+IniText::Location IniText::Locate(std::string_view section, std::string_view key) const {
+    Location at;
+    IniLineCursor cursor(text_);
+    IniLine line;
+    while (cursor.Next(line)) {
+        if (line.kind == IniLine::Kind::Section) {
+            if (at.sectionFound) {
+                break;
+            }
+            if (EqualsIgnoringAsciiCase(line.name, section)) {
+                at.sectionFound = true;
+                at.insertAfter = line;
+            }
+        } else if (at.sectionFound && line.kind == IniLine::Kind::Key) {
+            if (EqualsIgnoringAsciiCase(line.name, key)) {
+                at.key = line;
+                break;
+            }
+            at.insertAfter = line;
+        }
+    }
+    return at;
+}
+
+// New lines follow the file's first line end, so a file keeps one style; a file without any
+// gets the installer platform's CRLF.
+std::string_view IniText::LineEnd() const {
+    const std::size_t first = text_.find_first_of("\r\n");
+    if (first == std::string::npos) {
+        return "\r\n";
+    }
+    if (text_[first] == '\n') {
+        return "\n";
+    }
+    const bool crlf = first + 1 < text_.size() && text_[first + 1] == '\n';
+    return crlf ? "\r\n" : "\r";
+}
+
+bool IniText::EndsWithLineEnd() const {
+    return text_.empty() || text_.back() == '\n' || text_.back() == '\r';
+}
+
+void IniText::AppendSection(std::string_view section, const std::string& keyLine) {
+    const std::string lineEnd(LineEnd());
+    if (!EndsWithLineEnd()) {
+        text_.append(lineEnd);
+    }
+    text_.append("[").append(section).append("]").append(lineEnd).append(keyLine);
+}
+
+}  // namespace kitforge

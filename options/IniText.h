@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kitforge {
+
+// The contents of an initialization file held in memory, read and edited by section and key.
+// Names match without regard to ASCII case. Of equal sections only the first is searched and
+// edited, and in it the first of equal keys; lines above the first header belong to no
+// section. Edits change only the lines they must and leave every other byte as it stands.
+// Edits do not check their arguments: callers refuse names and values that the IsStorable
+// functions reject, since those would add or split lines.
+class IniText {
+  public:
+    explicit IniText(std::string text);
+
+    const std::string& Text() const { return text_; }
+    std::string Release() && { return std::move(text_); }
+
+    // The key's value exactly as stored, or nothing if the section or the key is missing.
+    std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
+
+    // Sets the key to value. An existing key line becomes the key as the file spells it, "="
+    // and value; a new key follows the section's last key line (or its header); a new section
+    // goes at the end. Returns false if the key already held exactly that value (no change).
+    bool Set(std::string_view section, std::string_view key, std::string_view value);
+
+    // Deletes the key's line. Returns false if there was no such key (no change).
+    bool Remove(std::string_view section, std::string_view key);
+
+    // A section name that reads back as written: no line break, NUL or "]", and no blanks at
+    // either end.
+    static bool IsStorableSection(std::string_view name);
+    // A key name that reads back as written: not empty, no line break, NUL or "=", no blanks
+    // at either end, and not starting with "[" or ";".
+    static bool IsStorableKey(std::string_view name);
+    // A value that stays on its line: no line break and no NUL.
+    static bool IsStorableValue(std::string_view value);
+
+    // A file in UTF-16 is not in this layout; callers neither read nor edit it.
+    static bool HasUtf16Mark(std::string_view text);
+
+  private:
+    struct Location;
+
+    Location Locate(std::string_view section, std::string_view key) const;
+    std::string_view LineEnd() const;
+    bool EndsWithLineEnd() const;
+    void AppendSection(std::string_view section, const std::string& keyLine);
+
+    std::string text_;
+};
+
+}  // namespace kitforge

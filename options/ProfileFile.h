@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace kitforge {
+
+// One file on disk, read whole and changed only by replacing it with complete new contents.
+// The path is looked up as ResolveOptionsFileName does, and symbolic links are followed: the
+// link stays and its target is replaced. An update holds an exclusive flock on the file for its
+// whole read-modify-write, so concurrent updates from any process never lose each other's
+// changes; reads take no lock, as a replaced file is never seen half written.
+class ProfileFile {
+  public:
+    enum class EditOutcome { Keep, Replace, Refuse };
+    // Receives the file's current contents (empty for a missing file) and may change them.
+    // Keep leaves the file as it is, Replace writes the changed contents, Refuse fails.
+    using Edit = std::function<EditOutcome(std::string& contents)>;
+    // Test seam: called with the path of the finished temporary file just before it is renamed
+    // over the file. Returning false makes the update fail there, as a failed rename would.
+    using BeforeReplace = std::function<bool(const std::string& temporaryPath)>;
+
+    explicit ProfileFile(std::string path);
+
+    // The file's contents, or nothing if it is missing, not a regular file or unreadable.
+    std::optional<std::string> Read() const;
+
+    // Runs edit on the locked file's contents and writes the result through a temporary file
+    // in the same folder (flushed to disk, given the file's mode and owner, then renamed over
+    // it). A missing file in an existing folder is created with exactly the given name.
+    // Returns true if the edit kept or replaced the contents; false, with the file left as it
+    // was, if edit refuses, the path is empty, the folder is missing, the file is not a regular
+    // file, its mode lacks the owner's write permission or it is otherwise not writable, or
+    // any step of the replacement fails.
+    bool Update(const Edit& edit, const BeforeReplace& beforeReplace = {}) const;
+
+  private:
+    std::string path_;
+};
+
+}  // namespace kitforge

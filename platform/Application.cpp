@@ -1,0 +1,68 @@
+#include "platform/Application.h"
+
+#include "platform/Dialog.h"
+#include "platform/DialogWindow.h"
+#include "platform/HelpFile.h"
+#include "platform/HelpWindow.h"
+#include "platform/MessageBox.h"
+#include "platform/ProgramPaths.h"
+
+namespace kitforge {
+namespace {
+
+// The framework's pointer to the one application object, as every framework keeps one.
+Application*& CurrentApplication() {
+    static Application* current = nullptr;
+    return current;
+}
+
+}  // namespace
+
+Application::Application() {
+    CurrentApplication() = this;
+}
+
+Application::~Application() {
+    if (CurrentApplication() == this) {
+        CurrentApplication() = nullptr;
+    }
+}
+
+Application* Application::Current() {
+    return CurrentApplication();
+}
+
+int Application::Run(std::string_view programPath) {
+    programPath_ = std::string(programPath);
+    title_ = ProgramTitle(programPath);
+    helpFilePath_ = ReplaceExtension(programPath, ".HLP");
+    defaultProfileName_ = ReplaceExtension(FileNameOf(programPath), ".INI");
+    mainWindow_ = nullptr;
+    // Whatever start-up reports, the program ends when it returns; the exit code carries no
+    // meaning for the wizard.
+    static_cast<void>(InitInstance());
+    return 0;
+}
+
+bool Application::WinHelp(unsigned context, HelpCommand command) {
+    if (command == HelpCommand::Quit) {
+        CloseHelpWindow();
+        return true;
+    }
+    const auto topic = HelpFile::FindTopic(helpFilePath_, context);
+    if (!topic) {
+        ShowWarning("Failed to launch help.");
+        return false;
+    }
+    ShowHelpWindow(*topic);
+    return true;
+}
+
+void Application::OnHelp() {
+    if (Dialog* dialog = ActiveDialog()) {
+        WinHelp(kDialogHelpBase + static_cast<unsigned>(dialog->TemplateId()),
+                HelpCommand::Context);
+    }
+}
+
+}  // namespace kitforge

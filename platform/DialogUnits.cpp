@@ -1,0 +1,36 @@
+#include "platform/DialogUnits.h"
+
+namespace kitforge {
+namespace {
+
+// Multiplies and divides with rounding to the nearest integer, halves away from zero.
+int MulDivRounded(int value, int numerator, int denominator) {
+    const long long product = static_cast<long long>(value) * numerator;
+    const long long half = denominator / 2;
+    const long long rounded = product >= 0 ? (product + half) / denominator
+                                           : (product - half) / denominator;
+    return static_cast<int>(rounded);
+}
+
+}  // namespace
+
+BaseUnits BaseUnitsFromLetters(int widthOfAllLetters, int fontHeight) {
+    const int letters = static_cast<int>(kBaseUnitLetters.size());
+    return BaseUnits{MulDivRounded(widthOfAllLetters, 1, letters), fontHeight};
+}
+
+int HorizontalUnitsToPixels(int units, BaseUnits base) {
+    return MulDivRounded(units, base.horizontal, 4);
+}
+
+int VerticalUnitsToPixels(int units, BaseUnits base) {
+    return MulDivRounded(units, base.vertical, 8);
+}
+
+Rect DialogRectToPixels(int x, int y, int width, int height, BaseUnits base) {
+    // Each edge is mapped on its own, so adjacent controls stay adjacent after rounding.
+    return Rect{HorizontalUnitsToPixels(x, base), VerticalUnitsToPixels(y, base),
+                HorizontalUnitsToPixels(x + width, base), VerticalUnitsToPixels(y + height, base)};
+}
+
+}  // namespace kitforge

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/Geometry.h"
+
+#include <string_view>
+
+namespace kitforge {
+
+// The dialog base units of a font: the horizontal one is the average width of the 52 letters
+// A-Z and a-z, rounded to the nearest pixel, the vertical one is the font's height.
+struct BaseUnits {
+    int horizontal = 0;
+    int vertical = 0;
+};
+
+// Base units from the total advance width of the 52 letters and the font height in pixels.
+BaseUnits BaseUnitsFromLetters(int widthOfAllLetters, int fontHeight);
+
+// The 52 letters whose average width gives the horizontal base unit.
+inline constexpr std::string_view kBaseUnitLetters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+
+// x pixels = x units * horizontal / 4, y pixels = y units * vertical / 8, rounded to nearest.
+int HorizontalUnitsToPixels(int units, BaseUnits base);
+int VerticalUnitsToPixels(int units, BaseUnits base);
+
+// A control's rectangle in the dialog's client area, from its position and size in units.
+Rect DialogRectToPixels(int x, int y, int width, int height, BaseUnits base);
+
+}  // namespace kitforge

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kitforge {
+
+class Dialog;
+
+inline constexpr int kCopyCompleted = 0;
+inline constexpr int kCopyFailed = 1;
+inline constexpr int kCopyCancelled = 2;
+
+// The shell's copy of a folder's files: every file of sourceFolder, dot files included and
+// subfolders left out, goes into outputFolder. The output folder is made without a question
+// when it is missing, files present under the same names are replaced without a question, and
+// each copy keeps its source's modification time and permission bits. Other files of the
+// output folder stay as they are.
+//
+// While the copy runs, a progress window modal over owner shows the file being copied and how
+// far the whole copy has come, with a Cancel button, and the interface keeps painting. A failed
+// or cancelled copy leaves no partly written file and never damages the file it was to replace;
+// files completed before it stay.
+//
+// Returns kCopyCompleted when every file was copied. kCopyFailed when the source folder cannot
+// be read, the output folder cannot be made, a file cannot be copied, or the output folder is
+// the source folder itself (also by way of a link; nothing is copied then): the failure has
+// already been shown in a warning box naming the file or folder and the reason. kCopyCancelled
+// when the user pressed Cancel or closed the progress window.
+int CopyFolderFiles(Dialog& owner, const std::string& sourceFolder, const std::string& outputFolder,
+                    std::string_view progressTitle);
+
+}  // namespace kitforge

@@ -1,0 +1,388 @@
+#include "platform/qt/QtDialogWindow.h"
+
+#include "platform/Dialog.h"
+#include "platform/DialogTemplate.h"
+#include "platform/qt/QtControl.h"
+#include "platform/qt/QtControlFactory.h"
+#include "platform/qt/QtDialogWidget.h"
+#include "platform/qt/QtIcons.h"
+#include "platform/qt/QtKeyRouter.h"
+#include "platform/qt/QtStaticControl.h"
+#include "platform/qt/QtText.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFontMetrics>
+
+#include <algorithm>
+
+namespace kitforge {
+namespace {
+
+// The desktop's list of dialog windows, in the order they were made.
+std::vector<QtDialogWindow*>& LiveWindows() {
+    static std::vector<QtDialogWindow*> windows;
+    return windows;
+}
+
+unsigned long long NextShownOrder() {
+    static unsigned long long order = 0;
+    return ++order;
+}
+
+// The templates' font is rarely installed here; a font with its proportions stands in, so
+// texts fit the fields they were laid out for.
+QFont DialogFont(std::string_view name, int pointSize) {
+    static const bool substituted = [] {
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                                   {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                                    QStringLiteral("DejaVu Sans")});
+        return true;
+    }();
+    static_cast<void>(substituted);
+    QFont font(ToQString(name));
+    font.setPointSize(pointSize);
+    return font;
+}
+
+BaseUnits MeasureUnits(const QFont& font) {
+    const QFontMetrics metrics(font);
+    return BaseUnitsFromLetters(metrics.horizontalAdvance(ToQString(kBaseUnitLetters)),
+                                metrics.height());
+}
+
+}  // namespace
+
+QtDialogWindow::QtDialogWindow(Dialog& dialog, const DialogTemplate& dialogTemplate,
+                               QtDialogWindow* owner)
+    : dialog_(dialog),
+      widget_(new QtDialogWidget(this, owner != nullptr ? owner->Widget() : nullptr)),
+      owned_(owner != nullptr) {
+    InstallKeyRouter();
+    widget_->setFont(DialogFont(dialogTemplate.fontName, dialogTemplate.pointSize));
+    units_ = MeasureUnits(widget_->font());
+    widget_->setWindowTitle(ToQString(dialogTemplate.caption));
+    widget_->setFixedSize(HorizontalUnitsToPixels(dialogTemplate.width, units_),
+                          VerticalUnitsToPixels(dialogTemplate.height, units_));
+    BuildControls(dialogTemplate);
+    LinkFocusChain();
+    LiveWindows().push_back(this);
+}
+
+QtDialogWindow::~QtDialogWindow() {
+    auto& windows = LiveWindows();
+    windows.erase(std::remove(windows.begin(), windows.end(), this), windows.end());
+    if (loop_ != nullptr) {
+        loop_->exit();
+    }
+    if (widget_) {
+        widget_->ForgetWindow();
+        widget_->hide();
+        widget_->setEnabled(false);
+    }
+    // The window may go inside a handler of one of its own controls, so the controls and the
+    // widget stay until the event loop comes back, knowing that their window is gone.
+    if (widget_) {
+        widget_->AdoptControls(std::move(controls_));
+        widget_->deleteLater();
+    }
+}
+
+QtDialogWidget* QtDialogWindow::Widget() const {
+    return widget_.data();
+}
+
+void QtDialogWindow::BuildControls(const DialogTemplate& dialogTemplate) {
+    for (const ControlTemplate& row : dialogTemplate.controls) {
+        QPointer<QtDialogWidget> widget = widget_;
+        controls_.push_back(MakeControl(row, widget_, units_, [widget](int id, Notify code) {
+            if (widget && widget->Window() != nullptr) {
+                widget->Window()->OwnerDialog().HandleCommand(id, code);
+            }
+        }));
+    }
+}
+
+void QtDialogWindow::LinkFocusChain() {
+    QWidget* previous = nullptr;
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        QtControl& control = *controls_[i];
+        if ((control.Style() & style::kTabStop) == 0) {
+            continue;
+        }
+        if (previous != nullptr) {
+            QWidget::setTabOrder(previous, control.FocusWidget());
+        }
+        previous = control.FocusWidget();
+    }
+    // A mnemonic of a static text hands the focus on to the next control with a tab stop.
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        auto* label = dynamic_cast<QtStaticControl*>(controls_[i].get());
+        if (label == nullptr) {
+            continue;
+        }
+        const auto next = std::find_if(controls_.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                       controls_.end(), [](const auto& control) {
+                                           return (control->Style() & style::kTabStop) != 0;
+                                       });
+        label->SetBuddy(next != controls_.end() ? (*next)->FocusWidget() : nullptr);
+    }
+}
+
+QtControl* QtDialogWindow::FindControl(int controlId) const {
+    for (const auto& control : controls_) {
+        if (control->Id() == controlId && controlId != kNoControlId) {
+            return control.get();
+        }
+    }
+    return nullptr;
+}
+
+QtControl* QtDialogWindow::ControlOf(const QWidget* widget) const {
+    for (; widget != nullptr && widget != widget_; widget = widget->parentWidget()) {
+        for (const auto& control : controls_) {
+            if (control->Widget() == widget) {
+                return control.get();
+            }
+        }
+    }
+    return nullptr;
+}
+
+int QtDialogWindow::DefaultButton() const {
+    for (const auto& control : controls_) {
+        if ((control->Style() & style::kDefault) != 0) {
+            return control->Id();
+        }
+    }
+    return kIdOk;
+}
+
+QtDialogWindow* QtDialogWindow::TopmostVisible() {
+    QtDialogWindow* topmost = nullptr;
+    for (QtDialogWindow* window : LiveWindows()) {
+        if (window->IsVisible() && (topmost == nullptr || window->shownOrder_ > topmost->shownOrder_)) {
+            topmost = window;
+        }
+    }
+    return topmost;
+}
+
+const std::vector<QtDialogWindow*>& QtDialogWindow::All() {
+    return LiveWindows();
+}
+
+int QtDialogWindow::RunModal() {
+    if (owned_) {
+        widget_->setWindowModality(Qt::ApplicationModal);
+    }
+    Show(ShowCommand::Show);
+    QEventLoop loop;
+    loop_ = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    loop_ = nullptr;
+    widget_->hide();
+    return result_;
+}
+
+void QtDialogWindow::EndModal(int result) {
+    result_ = result;
+    if (loop_ != nullptr) {
+        loop_->exit();
+    }
+}
+
+void QtDialogWindow::Show(ShowCommand command) {
+    switch (command) {
+        case ShowCommand::Hide:
+            widget_->hide();
+            return;
+        case ShowCommand::Show:
+            widget_->show();
+            break;
+        case ShowCommand::Restore:
+            widget_->showNormal();
+            break;
+    }
+    shownOrder_ = NextShownOrder();
+    widget_->raise();
+    widget_->activateWindow();
+}
+
+bool QtDialogWindow::IsVisible() const {
+    return widget_ && widget_->isVisible();
+}
+
+Rect QtDialogWindow::WindowRect() const {
+    const QRect frame = widget_->frameGeometry();
+    return Rect{frame.left(), frame.top(), frame.left() + frame.width(),
+                frame.top() + frame.height()};
+}
+
+void QtDialogWindow::Move(const Rect& rect) {
+    widget_->move(rect.left, rect.top);
+}
+
+void QtDialogWindow::PostCommand(int controlId, Notify code) {
+    QPointer<QtDialogWidget> target = widget_;
+    // Queued, so it runs after the handler that asked for it; a window gone by then drops it.
+    QMetaObject::invokeMethod(
+        widget_,
+        [target, controlId, code] {
+            if (target && target->Window() != nullptr) {
+                target->Window()->OwnerDialog().HandleCommand(controlId, code);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void QtDialogWindow::SetIcon(int iconId, bool /*big*/) {
+    // One icon serves both sizes; the toolkit scales it for the title bar and the task bar.
+    widget_->setWindowIcon(IconResource(iconId));
+}
+
+void QtDialogWindow::FocusFirstTabStop() {
+    for (const auto& control : controls_) {
+        if ((control->Style() & style::kTabStop) != 0 && control->Widget()->isEnabled()) {
+            control->FocusWidget()->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+std::string QtDialogWindow::Text(int controlId) const {
+    const QtControl* control = FindControl(controlId);
+    return control != nullptr ? control->Text() : std::string();
+}
+
+void QtDialogWindow::SetText(int controlId, std::string_view text) {
+    if (QtControl* control = FindControl(controlId)) {
+        control->SetText(text);
+    }
+}
+
+void QtDialogWindow::Enable(int controlId, bool enable) {
+    if (QtControl* control = FindControl(controlId)) {
+        control->Widget()->setEnabled(enable);
+    }
+}
+
+bool QtDialogWindow::IsEnabled(int controlId) const {
+    const QtControl* control = FindControl(controlId);
+    return control != nullptr && control->Widget()->isEnabled();
+}
+
+void QtDialogWindow::SetCheck(int controlId, int state) {
+    if (QtControl* control = FindControl(controlId)) {
+        control->SetCheck(state);
+    }
+}
+
+int QtDialogWindow::Check(int controlId) const {
+    const QtControl* control = FindControl(controlId);
+    return control != nullptr ? control->Check() : 0;
+}
+
+void QtDialogWindow::Focus(int controlId) {
+    if (QtControl* control = FindControl(controlId)) {
+        control->FocusWidget()->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void QtDialogWindow::SelectAll(int controlId) {
+    if (QtControl* control = FindControl(controlId)) {
+        control->SelectAll();
+    }
+}
+
+bool QtDialogWindow::MakeBold(int controlId) {
+    QtControl* control = FindControl(controlId);
+    if (control == nullptr) {
+        return false;
+    }
+    QFont font = control->Widget()->font();
+    font.setWeight(QFont::Bold);
+    control->Widget()->setFont(font);
+    control->Widget()->update();
+    return true;
+}
+
+int QtDialogWindow::ListCount(int controlId) const {
+    const QtControl* control = FindControl(controlId);
+    return control != nullptr ? control->ListCount() : 0;
+}
+
+int QtDialogWindow::ListAdd(int controlId, std::string_view text) {
+    QtControl* control = FindControl(controlId);
+    return control != nullptr ? control->ListAdd(text) : -1;
+}
+
+int QtDialogWindow::ListDelete(int controlId, int row) {
+    QtControl* control = FindControl(controlId);
+    return control != nullptr ? control->ListDelete(row) : -1;
+}
+
+std::intptr_t QtDialogWindow::ListData(int controlId, int row) const {
+    const QtControl* control = FindControl(controlId);
+    return control != nullptr ? control->ListData(row) : -1;
+}
+
+void QtDialogWindow::SetListData(int controlId, int row, std::intptr_t data) {
+    if (QtControl* control = FindControl(controlId)) {
+        control->SetListData(row, data);
+    }
+}
+
+int QtDialogWindow::ListCurSel(int controlId) const {
+    const QtControl* control = FindControl(controlId);
+    return control != nullptr ? control->ListCurSel() : -1;
+}
+
+void QtDialogWindow::SetListCurSel(int controlId, int row) {
+    if (QtControl* control = FindControl(controlId)) {
+        control->SetListCurSel(row);
+    }
+}
+
+std::string QtDialogWindow::ListText(int controlId, int row) const {
+    const QtControl* control = FindControl(controlId);
+    return control != nullptr ? control->ListText(row) : std::string();
+}
+
+int QtDialogWindow::ComboSelectString(int controlId, int startAfter, std::string_view prefix) {
+    QtControl* control = FindControl(controlId);
+    return control != nullptr ? control->SelectString(startAfter, prefix) : -1;
+}
+
+std::int32_t QtDialogWindow::ComboEditSel(int controlId) const {
+    const QtControl* control = FindControl(controlId);
+    return control != nullptr ? control->EditSel() : -1;
+}
+
+void QtDialogWindow::SetComboEditSel(int controlId, int start, int end) {
+    if (QtControl* control = FindControl(controlId)) {
+        control->SetEditSel(start, end);
+    }
+}
+
+void QtDialogWindow::AttachHook(int controlId, ControlHook* hook) {
+    if (QtControl* control = FindControl(controlId)) {
+        control->SetHook(hook);
+    }
+}
+
+std::unique_ptr<DialogWindow> CreateDialogWindow(Dialog& dialog,
+                                                 const DialogTemplate& dialogTemplate,
+                                                 DialogWindow* owner) {
+    return std::make_unique<QtDialogWindow>(dialog, dialogTemplate,
+                                            static_cast<QtDialogWindow*>(owner));
+}
+
+Dialog* ActiveDialog() {
+    if (QtDialogWindow* window = QtDialogWindow::TopmostVisible()) {
+        return &window->OwnerDialog();
+    }
+    return nullptr;
+}
+
+}  // namespace kitforge

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "platform/DialogUnits.h"
+#include "platform/DialogWindow.h"
+
+#include <QPointer>
+
+#include <memory>
+#include <vector>
+
+class QEventLoop;
+class QWidget;
+
+namespace kitforge {
+
+class QtControl;
+class QtDialogWidget;
+
+// A dialog's window on Qt Widgets: a top-level widget laid out from the template in dialog
+// units of the font actually used, owned by the owner dialog's widget so that it stays above
+// it. Modal runs are local event loops, so a dialog may be hidden while its run goes on, as
+// the first wizard page is.
+class QtDialogWindow final : public DialogWindow {
+public:
+    QtDialogWindow(Dialog& dialog, const DialogTemplate& dialogTemplate, QtDialogWindow* owner);
+    ~QtDialogWindow() override;
+
+    Dialog& OwnerDialog() const { return dialog_; }
+    QtDialogWidget* Widget() const;
+    BaseUnits Units() const { return units_; }
+    QtControl* FindControl(int controlId) const;
+    // The control that a widget of this window belongs to, or null.
+    QtControl* ControlOf(const QWidget* widget) const;
+    int DefaultButton() const;
+    // The most recently shown of the visible dialog windows, or null.
+    static QtDialogWindow* TopmostVisible();
+    // Every dialog window that exists, in the order they were made.
+    static const std::vector<QtDialogWindow*>& All();
+
+    int RunModal() override;
+    void EndModal(int result) override;
+    bool InModalRun() const override { return loop_ != nullptr; }
+    void Show(ShowCommand command) override;
+    bool IsVisible() const override;
+    Rect WindowRect() const override;
+    void Move(const Rect& rect) override;
+    void PostCommand(int controlId, Notify code) override;
+    void SetIcon(int iconId, bool big) override;
+    void FocusFirstTabStop() override;
+
+    std::string Text(int controlId) const override;
+    void SetText(int controlId, std::string_view text) override;
+    void Enable(int controlId, bool enable) override;
+    bool IsEnabled(int controlId) const override;
+    void SetCheck(int controlId, int state) override;
+    int Check(int controlId) const override;
+    void Focus(int controlId) override;
+    void SelectAll(int controlId) override;
+    bool MakeBold(int controlId) override;
+
+    int ListCount(int controlId) const override;
+    int ListAdd(int controlId, std::string_view text) override;
+    int ListDelete(int controlId, int row) override;
+    std::intptr_t ListData(int controlId, int row) const override;
+    void SetListData(int controlId, int row, std::intptr_t data) override;
+    int ListCurSel(int controlId) const override;
+    void SetListCurSel(int controlId, int row) override;
+    std::string ListText(int controlId, int row) const override;
+
+    int ComboSelectString(int controlId, int startAfter, std::string_view prefix) override;
+    std::int32_t ComboEditSel(int controlId) const override;
+    void SetComboEditSel(int controlId, int start, int end) override;
+    void AttachHook(int controlId, ControlHook* hook) override;
+
+private:
+    void BuildControls(const DialogTemplate& dialogTemplate);
+    void LinkFocusChain();
+
+    Dialog& dialog_;
+    QPointer<QtDialogWidget> widget_;
+    BaseUnits units_;
+    std::vector<std::unique_ptr<QtControl>> controls_;
+    QEventLoop* loop_ = nullptr;
+    int result_ = 0;
+    bool owned_ = false;
+    unsigned long long shownOrder_ = 0;
+};
+
+}  // namespace kitforge

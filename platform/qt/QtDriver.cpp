@@ -1,0 +1,527 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "platform/Application.h"
+#include "platform/Dialog.h"
+#include "platform/Driver.h"
+#include "platform/qt/QtControl.h"
+#include "platform/qt/QtCopyProgressWindow.h"
+#include "platform/qt/QtDialogWidget.h"
+#include "platform/qt/QtDialogWindow.h"
+#include "platform/qt/QtFolderBrowser.h"
+#include "platform/qt/QtGuiThread.h"
+#include "platform/qt/QtHelpWindow.h"
+#include "platform/qt/QtScreen.h"
+#include "platform/qt/QtText.h"
+
+namespace kitforge {
+namespace {
+
+struct RunState {
+    std::atomic<bool> running{false};
+    std::mutex mutex;
+    std::condition_variable ended;
+};
+
+RunState& Run() {
+    static RunState state;
+    return state;
+}
+
+// The shown dialog with the template number, else one that exists; null when there is none.
+QtDialogWindow* FindWindow(int dialog) {
+    QtDialogWindow* found = nullptr;
+    for (QtDialogWindow* window : QtDialogWindow::All()) {
+        if (window->OwnerDialog().TemplateId() != dialog) {
+            continue;
+        }
+        if (window->IsVisible()) {
+            return window;
+        }
+        found = window;
+    }
+    return found;
+}
+
+QtControl* FindControl(int dialog, int control) {
+    QtDialogWindow* window = FindWindow(dialog);
+    if (window == nullptr) {
+        ReportDriverFailure("dialog " + std::to_string(dialog) + " does not exist; on screen:\n" +
+                            DescribeScreen());
+        return nullptr;
+    }
+    QtControl* found = window->FindControl(control);
+    if (found == nullptr) {
+        ReportDriverFailure("dialog " + std::to_string(dialog) + " has no control " +
+                            std::to_string(control));
+    }
+    return found;
+}
+
+// Acts on a control of a shown dialog; reports a failure when the dialog is not shown.
+void ActOnControl(int dialog, int control, const std::function<void(QtControl&)>& action) {
+    ActOnUserInterface([=] {
+        QtDialogWindow* window = FindWindow(dialog);
+        if (window == nullptr || !window->IsVisible()) {
+            ReportDriverFailure("dialog " + std::to_string(dialog) + " is not shown; on screen:\n" +
+                                DescribeScreen());
+            return;
+        }
+        if (QtControl* found = FindControl(dialog, control)) {
+            action(*found);
+        }
+    });
+}
+
+template <class T>
+T Read(int dialog, int control, T fallback, const std::function<T(QtControl&)>& read) {
+    return AskUserInterface<T>([=]() -> T {
+               QtControl* found = FindControl(dialog, control);
+               return found != nullptr ? read(*found) : fallback;
+           })
+        .value_or(fallback);
+}
+
+Qt::Key QtKeyOf(Key key) {
+    switch (key) {
+        case Key::Enter:
+            return Qt::Key_Return;
+        case Key::Escape:
+            return Qt::Key_Escape;
+        case Key::Tab:
+            return Qt::Key_Tab;
+        case Key::Backspace:
+            return Qt::Key_Backspace;
+        case Key::Delete:
+            return Qt::Key_Delete;
+        case Key::Home:
+            return Qt::Key_Home;
+        case Key::End:
+            return Qt::Key_End;
+        case Key::Left:
+            return Qt::Key_Left;
+        case Key::Right:
+            return Qt::Key_Right;
+        case Key::Up:
+            return Qt::Key_Up;
+        case Key::Down:
+            return Qt::Key_Down;
+        case Key::F1:
+            return Qt::Key_F1;
+    }
+    return Qt::Key_unknown;
+}
+
+void FocusControl(QtControl& control) {
+    QWidget* widget = control.FocusWidget();
+    widget->window()->activateWindow();
+    widget->setFocus(Qt::MouseFocusReason);
+}
+
+QListWidget* ListOf(QtControl& control) {
+    if (auto* list = qobject_cast<QListWidget*>(control.Widget())) {
+        return list;
+    }
+    return control.Widget()->findChild<QListWidget*>();
+}
+
+QWidget* TopModal() {
+    return QApplication::activeModalWidget();
+}
+
+// No copy runs, or the running one waits for the user.
+bool CopyWaitsOrEnded() {
+    const QtCopyProgressWindow* window = QtCopyProgressWindow::Open();
+    return window == nullptr || window->Held() || DescribeOpenMessage().has_value();
+}
+
+}  // namespace
+
+void Driver::Start(Application& application, const std::string& programPath) {
+    Run().running = true;
+    ActOnUserInterface([&application, programPath] {
+        application.Run(programPath);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        {
+            const std::lock_guard lock(Run().mutex);
+            Run().running = false;
+        }
+        Run().ended.notify_all();
+    });
+}
+
+bool Driver::IsRunning() {
+    return Run().running;
+}
+
+bool Driver::WaitUntilEnded(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(Run().mutex);
+    if (Run().ended.wait_for(lock, timeout, [] { return !Run().running; })) {
+        return true;
+    }
+    lock.unlock();
+    ReportDriverFailure("the program did not end; on screen:\n" + Screen());
+    return false;
+}
+
+void Driver::EndRun() {
+    if (!IsRunning()) {
+        return;
+    }
+    ReportDriverFailure("the program is still running at the end of the test; on screen:\n" +
+                        Screen());
+    for (int attempt = 0; attempt < 50 && IsRunning(); ++attempt) {
+        const bool answered = ActOnUserInterface([] {
+            if (QWidget* modal = TopModal(); modal != nullptr && DialogWindowOf(modal) == nullptr) {
+                modal->close();
+                if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                    dialog->reject();
+                }
+            } else if (QtDialogWindow* window = QtDialogWindow::TopmostVisible()) {
+                window->OwnerDialog().HandleCommand(kIdCancel, Notify::Clicked);
+            }
+        });
+        if (!answered) {
+            return;
+        }
+    }
+}
+
+void Driver::Perform(const std::function<void()>& action) {
+    ActOnUserInterface(action);
+}
+
+void Driver::Click(int dialog, int control) {
+    ActOnControl(dialog, control, [](QtControl& found) {
+        if (auto* button = qobject_cast<QAbstractButton*>(found.Widget())) {
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            QTest::mouseClick(found.FocusWidget(), Qt::LeftButton);
+        }
+    });
+}
+
+void Driver::Type(int dialog, int control, std::string_view text) {
+    const QString keys = ToQString(text);
+    ActOnControl(dialog, control, [keys](QtControl& found) {
+        FocusControl(found);
+        for (const QChar character : keys) {
+            QTest::keyClicks(QApplication::focusWidget(), QString(character));
+        }
+    });
+}
+
+void Driver::ReplaceText(int dialog, int control, std::string_view text) {
+    const QString keys = ToQString(text);
+    ActOnControl(dialog, control, [keys](QtControl& found) {
+        FocusControl(found);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        if (keys.isEmpty()) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+            return;
+        }
+        for (const QChar character : keys) {
+            QTest::keyClicks(QApplication::focusWidget(), QString(character));
+        }
+    });
+}
+
+void Driver::PressKey(int dialog, int control, Key key) {
+    ActOnControl(dialog, control, [key](QtControl& found) {
+        FocusControl(found);
+        QTest::keyClick(QApplication::focusWidget(), QtKeyOf(key));
+    });
+}
+
+void Driver::PressKey(int dialog, Key key) {
+    ActOnUserInterface([dialog, key] {
+        QtDialogWindow* window = FindWindow(dialog);
+        if (window == nullptr || !window->IsVisible()) {
+            ReportDriverFailure("dialog " + std::to_string(dialog) + " is not shown");
+            return;
+        }
+        window->Widget()->activateWindow();
+        QWidget* focus = window->Widget()->focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : window->Widget(), QtKeyOf(key));
+    });
+}
+
+void Driver::CloseBox(int dialog) {
+    ActOnUserInterface([dialog] {
+        if (QtDialogWindow* window = FindWindow(dialog); window != nullptr && window->IsVisible()) {
+            window->Widget()->close();
+        } else {
+            ReportDriverFailure("dialog " + std::to_string(dialog) + " is not shown");
+        }
+    });
+}
+
+void Driver::ClickRow(int dialog, int control, int row) {
+    ActOnControl(dialog, control, [row](QtControl& found) {
+        QListWidget* list = ListOf(found);
+        if (list == nullptr || row < 0 || row >= list->count()) {
+            ReportDriverFailure("no row " + std::to_string(row) + " to click");
+            return;
+        }
+        list->scrollToItem(list->item(row));
+        const QRect rect = list->visualItemRect(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    });
+}
+
+void Driver::SetEditSelection(int dialog, int control, int start, int end) {
+    ActOnControl(dialog, control, [start, end](QtControl& found) {
+        FocusControl(found);
+        if (auto* edit = qobject_cast<QLineEdit*>(found.FocusWidget())) {
+            const QString text = edit->text();
+            const int from = PositionOfByteOffset(text, start);
+            const int to = PositionOfByteOffset(text, end);
+            edit->setSelection(from, to - from);
+            if (from == to) {
+                edit->setCursorPosition(from);
+            }
+        }
+    });
+}
+
+void Driver::DragWindow(int dialog, int x, int y) {
+    ActOnUserInterface([=] {
+        if (QtDialogWindow* window = FindWindow(dialog)) {
+            window->Widget()->move(x, y);
+        }
+    });
+}
+
+bool Driver::IsShown(int dialog) {
+    return AskUserInterface<bool>([dialog] {
+               QtDialogWindow* window = FindWindow(dialog);
+               return window != nullptr && window->IsVisible();
+           })
+        .value_or(false);
+}
+
+const Dialog* Driver::DialogObject(int dialog) {
+    return AskUserInterface<const Dialog*>([dialog]() -> const Dialog* {
+               QtDialogWindow* window = FindWindow(dialog);
+               return window != nullptr ? &window->OwnerDialog() : nullptr;
+           })
+        .value_or(nullptr);
+}
+
+std::string Driver::Caption(int dialog) {
+    return AskUserInterface<std::string>([dialog] {
+               QtDialogWindow* window = FindWindow(dialog);
+               return window != nullptr ? ToStdString(window->Widget()->windowTitle())
+                                        : std::string();
+           })
+        .value_or(std::string());
+}
+
+std::string Driver::Text(int dialog, int control) {
+    return Read<std::string>(dialog, control, {}, [](QtControl& c) { return c.Text(); });
+}
+
+bool Driver::IsEnabled(int dialog, int control) {
+    return Read<bool>(dialog, control, false, [](QtControl& c) { return c.Widget()->isEnabled(); });
+}
+
+bool Driver::IsChecked(int dialog, int control) {
+    return Read<bool>(dialog, control, false, [](QtControl& c) { return c.Check() != 0; });
+}
+
+bool Driver::HasFocus(int dialog, int control) {
+    return Read<bool>(dialog, control, false, [](QtControl& c) {
+        QWidget* focus = c.FocusWidget();
+        return focus->window()->focusWidget() == focus;
+    });
+}
+
+bool Driver::IsBold(int dialog, int control) {
+    return Read<bool>(dialog, control, false,
+                      [](QtControl& c) { return c.Widget()->font().bold(); });
+}
+
+std::vector<std::string> Driver::Rows(int dialog, int control) {
+    return Read<std::vector<std::string>>(dialog, control, {}, [](QtControl& c) {
+        std::vector<std::string> rows;
+        for (int row = 0; row < c.ListCount(); ++row) {
+            rows.push_back(c.ListText(row));
+        }
+        return rows;
+    });
+}
+
+int Driver::SelectedRow(int dialog, int control) {
+    return Read<int>(dialog, control, -1, [](QtControl& c) { return c.ListCurSel(); });
+}
+
+std::pair<int, int> Driver::EditSelection(int dialog, int control) {
+    return Read<std::pair<int, int>>(dialog, control, {-1, -1}, [](QtControl& c) {
+        auto* edit = qobject_cast<QLineEdit*>(c.FocusWidget());
+        if (edit == nullptr) {
+            return std::pair{-1, -1};
+        }
+        const QString text = edit->text();
+        int start = static_cast<int>(edit->cursorPosition());
+        int end = start;
+        if (edit->hasSelectedText()) {
+            start = static_cast<int>(edit->selectionStart());
+            end = start + static_cast<int>(edit->selectionLength());
+        }
+        return std::pair{ByteOffsetOf(text, start), ByteOffsetOf(text, end)};
+    });
+}
+
+Rect Driver::ControlRect(int dialog, int control) {
+    return Read<Rect>(dialog, control, Rect{}, [](QtControl& c) {
+        const QRect rect = c.Widget()->geometry();
+        return Rect{rect.left(), rect.top(), rect.left() + rect.width(),
+                    rect.top() + rect.height()};
+    });
+}
+
+Rect Driver::WindowRect(int dialog) {
+    return AskUserInterface<Rect>([dialog] {
+               QtDialogWindow* window = FindWindow(dialog);
+               return window != nullptr ? window->WindowRect() : Rect{};
+           })
+        .value_or(Rect{});
+}
+
+BaseUnits Driver::Units(int dialog) {
+    return AskUserInterface<BaseUnits>([dialog] {
+               QtDialogWindow* window = FindWindow(dialog);
+               return window != nullptr ? window->Units() : BaseUnits{};
+           })
+        .value_or(BaseUnits{});
+}
+
+std::optional<OpenMessage> Driver::Message() {
+    return AskUserInterface<std::optional<OpenMessage>>(
+               []() -> std::optional<OpenMessage> { return DescribeOpenMessage(); })
+        .value_or(std::nullopt);
+}
+
+void Driver::AnswerMessage(Answer answer) {
+    ActOnUserInterface([answer] {
+        if (!AnswerOpenMessage(answer)) {
+            ReportDriverFailure("no message to answer; on screen:\n" + DescribeScreen());
+        }
+    });
+}
+
+std::optional<OpenBrowser> Driver::Browser() {
+    return AskUserInterface<std::optional<OpenBrowser>>([]() -> std::optional<OpenBrowser> {
+               QtFolderBrowser* browser = QtFolderBrowser::Open();
+               if (browser == nullptr) {
+                   return std::nullopt;
+               }
+               return OpenBrowser{browser->Prompt(), browser->HasStatusLine(),
+                                  browser->StatusText(), browser->SelectedPath()};
+           })
+        .value_or(std::nullopt);
+}
+
+void Driver::BrowseTo(const std::string& path) {
+    ActOnUserInterface([path] {
+        QtFolderBrowser* browser = QtFolderBrowser::Open();
+        if (browser == nullptr || !browser->Select(path)) {
+            ReportDriverFailure("cannot browse to " + path);
+        }
+    });
+}
+
+void Driver::AcceptBrowser() {
+    ActOnUserInterface([] {
+        if (QtFolderBrowser* browser = QtFolderBrowser::Open()) {
+            browser->accept();
+        } else {
+            ReportDriverFailure("no folder browser is open");
+        }
+    });
+}
+
+void Driver::CancelBrowser() {
+    ActOnUserInterface([] {
+        if (QtFolderBrowser* browser = QtFolderBrowser::Open()) {
+            browser->reject();
+        } else {
+            ReportDriverFailure("no folder browser is open");
+        }
+    });
+}
+
+std::optional<HelpTopic> Driver::Help() {
+    return AskUserInterface<std::optional<HelpTopic>>(
+               []() -> std::optional<HelpTopic> { return ShownHelpTopic(); })
+        .value_or(std::nullopt);
+}
+
+bool Driver::WaitWhileCopying(std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!AskUserInterface<bool>(CopyWaitsOrEnded).value_or(false)) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            ReportDriverFailure("the copy did not end; on screen:\n" + Screen());
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    // The handler that ran the copy may have gone on to a question of its own.
+    ActOnUserInterface([] {});
+    return true;
+}
+
+void Driver::HoldNextCopy() {
+    RunOnUserInterface([] { QtCopyProgressWindow::HoldNextCopy(); });
+}
+
+std::optional<OpenCopyProgress> Driver::CopyProgress() {
+    return AskUserInterface<std::optional<OpenCopyProgress>>(
+               []() -> std::optional<OpenCopyProgress> {
+                   const QtCopyProgressWindow* window = QtCopyProgressWindow::Open();
+                   if (window == nullptr) {
+                       return std::nullopt;
+                   }
+                   return OpenCopyProgress{window->Title(), window->FileName(), window->Percent(),
+                                           window->Held()};
+               })
+        .value_or(std::nullopt);
+}
+
+void Driver::CancelCopy() {
+    ActOnUserInterface([] {
+        if (QtCopyProgressWindow* window = QtCopyProgressWindow::Open()) {
+            QTest::mouseClick(window->CancelButton(), Qt::LeftButton);
+        } else {
+            ReportDriverFailure("no copy is running; on screen:\n" + DescribeScreen());
+        }
+    });
+    WaitWhileCopying();
+}
+
+void Driver::ResumeCopy() {
+    ActOnUserInterface([] {
+        if (QtCopyProgressWindow* window = QtCopyProgressWindow::Open()) {
+            window->Resume();
+        } else {
+            ReportDriverFailure("no copy is running; on screen:\n" + DescribeScreen());
+        }
+    });
+    WaitWhileCopying();
+}
+
+std::string Driver::Screen() {
+    return AskUserInterface<std::string>([] { return DescribeScreen(); })
+        .value_or("(the user interface does not answer)");
+}
+
+}  // namespace kitforge

@@ -1,0 +1,21 @@
+#include "platform/Application.h"
+#include "platform/MessageBox.h"
+#include "platform/qt/QtDialogWindow.h"
+#include "platform/qt/QtDialogWidget.h"
+#include "platform/qt/QtText.h"
+
+#include <QMessageBox>
+
+namespace kitforge {
+
+void ShowWarning(std::string_view text) {
+    QtDialogWindow* owner = QtDialogWindow::TopmostVisible();
+    const Application* application = Application::Current();
+    QMessageBox box(QMessageBox::Warning,
+                    application != nullptr ? ToQString(application->Title()) : QString(),
+                    ToQString(text), QMessageBox::Ok, owner != nullptr ? owner->Widget() : nullptr);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+}  // namespace kitforge

@@ -1,0 +1,146 @@
+#include "platform/qt/QtScreen.h"
+
+#include "platform/Dialog.h"
+#include "platform/qt/QtControl.h"
+#include "platform/qt/QtDialogWidget.h"
+#include "platform/qt/QtDialogWindow.h"
+#include "platform/qt/QtFolderBrowser.h"
+#include "platform/qt/QtHelpWindow.h"
+#include "platform/qt/QtText.h"
+#include "res/DialogIds.h"
+#include "res/MessageTemplate.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+
+namespace kitforge {
+namespace {
+
+QMessageBox* OpenMessageBox() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box != nullptr && box->isVisible()) {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
+QtDialogWindow* OpenQuestion() {
+    for (QtDialogWindow* window : QtDialogWindow::All()) {
+        if (window->OwnerDialog().TemplateId() == IDD_MESSAGE && window->IsVisible()) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+void Press(QWidget* widget, Qt::Key key) {
+    widget->activateWindow();
+    QWidget* focus = widget->focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : widget, key);
+}
+
+bool AnswerQuestion(QtDialogWindow& question, Answer answer) {
+    switch (answer) {
+        case Answer::Ok:
+            QTest::mouseClick(question.FindControl(IDOK)->Widget(), Qt::LeftButton);
+            return true;
+        case Answer::Cancel:
+            QTest::mouseClick(question.FindControl(IDCANCEL)->Widget(), Qt::LeftButton);
+            return true;
+        case Answer::Enter:
+            Press(question.Widget(), Qt::Key_Return);
+            return true;
+        case Answer::Escape:
+            Press(question.Widget(), Qt::Key_Escape);
+            return true;
+        case Answer::CloseBox:
+            question.Widget()->close();
+            return true;
+    }
+    return false;
+}
+
+bool AnswerBox(QMessageBox& box, Answer answer) {
+    switch (answer) {
+        case Answer::Ok:
+        case Answer::Cancel:
+            QTest::mouseClick(box.buttons().front(), Qt::LeftButton);
+            return true;
+        case Answer::Enter:
+            Press(&box, Qt::Key_Return);
+            return true;
+        case Answer::Escape:
+            Press(&box, Qt::Key_Escape);
+            return true;
+        case Answer::CloseBox:
+            box.close();
+            return true;
+    }
+    return false;
+}
+
+void DescribeDialog(std::string& out, QtDialogWindow& window) {
+    out += "dialog " + std::to_string(window.OwnerDialog().TemplateId()) + " \"" +
+           ToStdString(window.Widget()->windowTitle()) + "\"" +
+           (window.IsVisible() ? " shown\n" : " hidden\n");
+    if (!window.IsVisible()) {
+        return;
+    }
+    for (QObject* child : window.Widget()->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        QtControl* control = widget != nullptr ? window.ControlOf(widget) : nullptr;
+        if (control == nullptr) {
+            continue;
+        }
+        out += "  " + std::to_string(control->Id()) + ": \"" + control->Text() + "\"" +
+               (widget->isEnabled() ? "" : " disabled") + "\n";
+    }
+}
+
+}  // namespace
+
+std::string DescribeScreen() {
+    std::string out;
+    for (QtDialogWindow* window : QtDialogWindow::All()) {
+        DescribeDialog(out, *window);
+    }
+    if (QMessageBox* box = OpenMessageBox()) {
+        out += "message box \"" + ToStdString(box->windowTitle()) + "\": " +
+               ToStdString(box->text()) + "\n";
+    }
+    if (QtFolderBrowser* browser = QtFolderBrowser::Open()) {
+        out += "folder browser \"" + browser->Prompt() + "\" at " + browser->SelectedPath() + "\n";
+    }
+    if (const auto topic = ShownHelpTopic()) {
+        out += "help topic " + std::to_string(topic->context) + " \"" + topic->title + "\"\n";
+    }
+    return out.empty() ? "(nothing)" : out;
+}
+
+std::optional<OpenMessage> DescribeOpenMessage() {
+    if (QMessageBox* box = OpenMessageBox()) {
+        return OpenMessage{ToStdString(box->windowTitle()), ToStdString(box->text()), false,
+                           box->icon() == QMessageBox::Warning};
+    }
+    if (QtDialogWindow* question = OpenQuestion()) {
+        return OpenMessage{ToStdString(question->Widget()->windowTitle()),
+                           question->Text(IDC_MESSAGE_TEXT), true,
+                           question->FindControl(IDC_MESSAGE_ICON) != nullptr};
+    }
+    return std::nullopt;
+}
+
+bool AnswerOpenMessage(Answer answer) {
+    if (QMessageBox* box = OpenMessageBox()) {
+        return AnswerBox(*box, answer);
+    }
+    if (QtDialogWindow* question = OpenQuestion()) {
+        return AnswerQuestion(*question, answer);
+    }
+    return false;
+}
+
+}  // namespace kitforge

@@ -1,0 +1,36 @@
+#include "res/MessageTemplate.h"
+
+namespace kitforge {
+namespace {
+
+using enum ControlKind;
+using namespace style;
+
+constexpr unsigned kButton = kTabStop;
+constexpr unsigned kDefaultButton = kTabStop | kDefault;
+
+// The icon names one the program does not have, so the platform shows its warning icon.
+// clang-format off
+constexpr ControlTemplate kControls[] = {
+    // kind      id                text               x   y    w   h  style
+    // No mnemonics here: questions quote folder names, and a folder "R&D" must read "R&D".
+    {Static,     IDC_MESSAGE_TEXT, "Error Message",  76,  9, 196, 48, kNoPrefix},
+    {PushButton, IDOK,             "OK",             67, 72,  40, 14, kDefaultButton},
+    {Icon,       IDC_MESSAGE_ICON, "32515",           8,  8,  20, 20, kNone},
+    {PushButton, IDCANCEL,         "&Cancel",       182, 73,  40, 14, kButton},
+};
+// clang-format on
+
+}  // namespace
+
+constexpr DialogTemplate kMessageTemplate{
+    .id = IDD_MESSAGE,
+    .caption = "Kitforge",
+    .width = 289,
+    .height = 98,
+    .fontName = kDialogFontName,
+    .pointSize = kDialogPointSize,
+    .controls = kControls,
+};
+
+}  // namespace kitforge

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/CommandMap.h"
+#include "platform/Dialog.h"
+#include "settings/SettingsTable.h"
+
+namespace kitforge {
+
+class CDirectoriesPage;
+class CSourceFolderPage;
+
+// The third wizard page: the client settings to preset in the options file. List box 1057 is
+// the settings list (each row's item data is its table index); the value field edits the value
+// of the selected setting in SettingsTable, which holds all the data. Leaving the page validates
+// the shown value; Delete Setting removes the key from the options file at once, everything
+// else reaches the file in the save chain.
+class CSettingsPage final : public Dialog {
+  public:
+    explicit CSettingsPage(CSourceFolderPage& previous);
+    ~CSettingsPage() override;
+
+    // Writes the listed settings; hands on to the directories page only if every write
+    // succeeded, and otherwise shows the write failure and ends the chain here.
+    void SaveStep();
+    CDirectoriesPage* NextPage() const { return nextPage.get(); }
+
+    // The Add Setting dialog's entry point: lists the setting (see SettingsTable::AddSetting).
+    // On AddOk the new row is selected and shown; any other result changed nothing and is for
+    // the caller to report.
+    AddResult AddSetting(std::string_view text, int catalogueIndex);
+
+  protected:
+    bool OnInitDialog() override;
+    bool OnCommand(int controlId, Notify code) override;
+    void OnCancel() override;
+    void OnClose() override;
+
+  private:
+    class ListBoxRows;
+
+    void OnValueChanged();
+    void ShowSelection();
+    void OnUseDefault();
+    void OnDeleteSetting();
+    void OnAddSetting();
+    void OnNext();
+    void OnBack();
+    void OnFinish();
+    void OnHelp();
+
+    int SelectedTableIndex() const;
+    bool ShownValueIsValid();
+    bool CommitAndValidate();
+    bool RemoveFromOptionsFile(int index);
+    bool ListAgain(const std::string& text, int index);
+    void SelectAfterDelete(int deletedRow);
+    void ClearFields();
+
+    static const CommandEntry<CSettingsPage> kCommands[];
+
+    CSourceFolderPage& previousPage;
+    std::unique_ptr<CDirectoriesPage> nextPage;
+    // True while Delete Setting empties the fields: that clearing is not an edit of a value.
+    bool clearingFields_ = false;
+};
+
+}  // namespace kitforge

@@ -1,0 +1,223 @@
+#include "settings/SettingsTable.h"
+
+#include <utility>
+
+#include "app/WizardState.h"
+#include "options/OptionsFile.h"
+#include "settings/SettingText.h"
+
+namespace kitforge {
+
+namespace {
+
+constexpr std::string_view kCustomSection = "Custom";
+
+struct CatalogueRow {
+    std::string_view name;
+    std::string_view label;
+    SettingKind kind;
+    std::string_view defaultValue;
+    std::string_view description;
+};
+
+constexpr std::array<CatalogueRow, 14> kCatalogue{{
+    {"PopServer", "POP Server Name", SettingKind::Text, "", "The name of your POP server"},
+    {"POPAccount", "POP Account", SettingKind::Text, "",
+     "The user's POP account. You may want to set this to the name of your POP server so that "
+     "the users only need to enter their names."},
+    {"SMTPServer", "SMTP Server Name", SettingKind::Text, "", "The name of your SMTP server"},
+    {"SmtpAuthAllowed", "SMTP Authorization Allowed?", SettingKind::YesNo, "1",
+     "Indicates whether SMTP authorization is allowed. 1 for yes or 0 for no."},
+    {"SmtpAuthRequired", "SMTP Authorization Required?", SettingKind::YesNo, "0",
+     "Indicates whether SMTP authorization is required. 1 for yes or 0 for no."},
+    {"SmtpAuthBanished", "SMTP Authorizations Disallowed", SettingKind::Text, "",
+     "The value is a comma-separated list of SMTP authentication schemes whose use is to be "
+     "disallowed. Users who are especially concerned about security should set it to "
+     "\"LOGIN,PLAIN\", as this ensures that your SMTP server password will always be strongly "
+     "encrypted when it goes over the network. Users of IPSWITCH's Imail SMTP server should set "
+     "it to \"CRAM-MD5\" so as to avoid a bug of theirs."},
+    {"UseAcapServer", "Use ACAP Server?", SettingKind::YesNo, "0",
+     "Indicates whether users should get their Morvik configuration from an ACAP server. 1 for "
+     "yes or 0 for no."},
+    {"ACAPServer", "ACAP Server Name", SettingKind::Text, "", "The name of your ACAP server"},
+    {"ACAPPort", "ACAP Port Number", SettingKind::Number, "",
+     "The number of the port that should be used in communicating with your ACAP server"},
+    {"ReturnAddress", "Email Return Address", SettingKind::Text, "",
+     "The user's return address. You may want to preset part of this for all users"},
+    {"AutoReceiveAttachments", "Auto-receive Attachments?", SettingKind::YesNo, "1",
+     "If 1, attachments will automatically be downloaded and expanded. If 0, this will not "
+     "happen."},
+    {"AutoReceiveAttachmentsDirectory", "Auto-receive Attachments Folder", SettingKind::Text, "",
+     "The folder in which auto-received attachments will be stored"},
+    {"LeaveOnServerDays", "Days to Leave on Server", SettingKind::Number, "0",
+     "The number of days mail should be left on the POP server"},
+    {"DomainQualifier", "Domain Qualifier", SettingKind::Text, "",
+     "Domain name to automatically add to addresses"},
+}};
+
+std::string NormalisedValue(const std::string& trimmed, SettingKind kind) {
+    if (kind == SettingKind::Text) {
+        return trimmed;
+    }
+    const std::int32_t number = setting_text::IntegerValue(trimmed);
+    if (kind == SettingKind::YesNo && number != 0) {
+        return "1";
+    }
+    return setting_text::DecimalText(number);
+}
+
+std::string Quoted(std::string_view prefix, std::string_view text, std::string_view suffix) {
+    std::string message(prefix);
+    message.append("\"").append(text).append("\"").append(suffix);
+    return message;
+}
+
+}  // namespace
+
+bool IsStorableSettingName(std::string_view name) {
+    constexpr std::string_view unstorable("=\n\r\0", 4);
+    if (name.find_first_of(unstorable) != std::string_view::npos) {
+        return false;
+    }
+    return !name.starts_with('[') && !name.starts_with(';');
+}
+
+SettingsTable& SettingsTable::Instance() {
+    static SettingsTable table;
+    return table;
+}
+
+void SettingsTable::Reset() {
+    entries_.fill(Entry{});
+    builtinCount_ = 0;
+    addedCount_ = 0;
+    selectedIndex_ = -1;
+}
+
+void SettingsTable::BuildCatalogue() {
+    selectedIndex_ = -1;
+    for (std::size_t i = 0; i < kCatalogue.size(); ++i) {
+        const CatalogueRow& row = kCatalogue[i];
+        LoadedSetting loaded = LoadSetting(row.name, row.kind);
+        entries_[i] = Entry{std::string(row.name),
+                            std::string(row.label),
+                            row.kind,
+                            std::string(row.description),
+                            std::move(loaded.value),
+                            std::string(row.defaultValue),
+                            loaded.present};
+    }
+    builtinCount_ = static_cast<int>(kCatalogue.size());
+}
+
+LoadedSetting SettingsTable::LoadSetting(std::string_view name, SettingKind kind) {
+    OptionsFile& options = OptionsFile::Instance();
+    options.SelectFile(WizardState::Instance().optionsFilePath);
+    const std::string trimmed = setting_text::Trim(options.ReadString(kCustomSection, name));
+    options.SelectOptionsFile();
+    return LoadedSetting{NormalisedValue(trimmed, kind), !trimmed.empty()};
+}
+
+void SettingsTable::ListPresentSettings(SettingsList& list) const {
+    for (int i = 0; i < builtinCount_; ++i) {
+        if (!present(i)) {
+            continue;
+        }
+        if (const std::optional<int> row = list.AppendRow(label(i))) {
+            list.SetRowTableIndex(*row, i);
+        }
+    }
+}
+
+std::optional<std::string> SettingsTable::ValidateSetting(int index) const {
+    const Entry& entry = EntryAt(index);
+    if (entry.value.empty() || entry.kind == SettingKind::Text) {
+        return std::nullopt;
+    }
+    if (!setting_text::IsDecimalDigits(entry.value)) {
+        return Quoted("The ", entry.label, " setting must be numeric.");
+    }
+    const std::int32_t number = setting_text::IntegerValue(entry.value);
+    if (entry.kind == SettingKind::YesNo && number != 0 && number != 1) {
+        return Quoted("The ", entry.label, " setting must be 0 or 1.");
+    }
+    return std::nullopt;
+}
+
+AddResult SettingsTable::AddSetting(SettingsList& list, std::string_view text, int catalogueIndex) {
+    const bool fromCatalogue = IsCatalogueIndex(catalogueIndex);
+    if (IsListedByName(list, fromCatalogue ? std::string_view(name(catalogueIndex)) : text)) {
+        return AddResult::AddDuplicate;
+    }
+    if (!fromCatalogue && builtinCount_ + addedCount_ >= MaxSettings) {
+        return AddResult::AddTableFull;
+    }
+    const std::optional<int> row = list.AppendRow(text);
+    if (!row) {
+        return AddResult::AddListError;
+    }
+    if (fromCatalogue) {
+        list.SetRowTableIndex(*row, catalogueIndex);
+    } else {
+        ++addedCount_;
+        const int index = builtinCount_ + addedCount_ - 1;
+        list.SetRowTableIndex(*row, index);
+        CreateAddedEntry(index, text);
+    }
+    list.SelectAndShowRow(*row);
+    return AddResult::AddOk;
+}
+
+bool SettingsTable::SaveSettings(const SettingsList& list) const {
+    OptionsFile& options = OptionsFile::Instance();
+    options.SelectFile(WizardState::Instance().optionsFilePath);
+    bool ok = true;
+    for (int row = 0; row < list.RowCount(); ++row) {
+        const int index = list.RowTableIndex(row);
+        // A row that refers to no setting has nothing to write.
+        if (IsInUse(index) &&
+            !options.WriteString(kCustomSection, name(index), std::string_view(value(index)))) {
+            ok = false;
+        }
+    }
+    options.SelectOptionsFile();
+    return ok;
+}
+
+std::string SettingsTable::SaveFailureMessage() {
+    return Quoted("Cannot write settings to ", WizardState::Instance().optionsFilePath, ".");
+}
+
+bool SettingsTable::IsInUse(int index) const {
+    return index >= 0 && index < builtinCount_ + addedCount_;
+}
+
+void SettingsTable::SetValue(int index, std::string newValue) {
+    if (IsInUse(index)) {
+        entries_[static_cast<std::size_t>(index)].value = std::move(newValue);
+    }
+}
+
+const SettingsTable::Entry& SettingsTable::EntryAt(int index) const {
+    static const Entry noSetting;
+    return IsInUse(index) ? entries_[static_cast<std::size_t>(index)] : noSetting;
+}
+
+bool SettingsTable::IsListedByName(const SettingsList& list, std::string_view settingName) const {
+    for (int row = 0; row < list.RowCount(); ++row) {
+        const int index = list.RowTableIndex(row);
+        if (IsInUse(index) && setting_text::EqualsIgnoringCase(name(index), settingName)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void SettingsTable::CreateAddedEntry(int index, std::string_view settingName) {
+    LoadedSetting loaded = LoadSetting(settingName, SettingKind::Text);
+    entries_[static_cast<std::size_t>(index)] =
+        Entry{std::string(settingName), {}, SettingKind::Text, {},
+              std::move(loaded.value),  {}, loaded.present};
+}
+
+}  // namespace kitforge

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "installer_files/CopyPlan.h"
+#include "installer_files/FolderListing.h"
+
+namespace kitforge {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempFolder : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "kitforge-plan-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+
+    void Write(const std::string& name, const std::string& content) {
+        std::ofstream(root_ / name, std::ios::binary) << content;
+    }
+
+    // Regular files, a dot file, a folder, links to both and to nothing, and a pipe, which
+    // must be looked at without being opened.
+    void MakeMixedFolder(bool withDanglingLink) {
+        Write("b", "lower");
+        Write("B", "upper case");
+        Write(".dot", "");
+        fs::create_directory(root_ / "sub");
+        Write("sub/inner", "not planned");
+        fs::create_symlink("b", root_ / "link-to-file");
+        fs::create_directory_symlink("sub", root_ / "link-to-folder");
+        ASSERT_EQ(::mkfifo((root_ / "pipe").c_str(), 0644), 0);
+        if (withDanglingLink) {
+            fs::create_symlink("missing", root_ / "dangling");
+        }
+    }
+
+    fs::path root_;
+};
+
+using CopyPlanRead = TempFolder;
+using FolderListing = TempFolder;
+
+std::vector<std::string> Names(const CopyPlan& plan) {
+    std::vector<std::string> names;
+    for (const CopyEntry& entry : plan.Entries()) {
+        names.push_back(entry.name);
+    }
+    return names;
+}
+
+TEST_F(CopyPlanRead, TakesRegularFilesAndLinksToThemInByteOrder) {
+    MakeMixedFolder(false);
+    CopyPlan plan;
+    ASSERT_TRUE(plan.Read(root_).Succeeded());
+
+    EXPECT_EQ(Names(plan), (std::vector<std::string>{".dot", "B", "b", "link-to-file"}));
+    EXPECT_EQ(plan.Entries()[1].size, 10u);
+    EXPECT_EQ(plan.Entries()[3].size, 5u);
+    EXPECT_EQ(plan.TotalBytes(), 20u);
+    EXPECT_EQ(plan.SourceFolder(), root_);
+}
+
+TEST_F(CopyPlanRead, FailsNamingAnEntryWhoseTypeCannotBeRead) {
+    MakeMixedFolder(true);
+    CopyPlan plan;
+    const CopyResult result = plan.Read(root_);
+
+    EXPECT_EQ(result.Status(), CopyStatus::Failed);
+    EXPECT_EQ(result.Message(), "Cannot copy \"dangling\": No such file or directory");
+    EXPECT_TRUE(plan.Entries().empty());
+    EXPECT_EQ(plan.TotalBytes(), 0u);
+}
+
+TEST_F(CopyPlanRead, FailsForAFolderThatCannotBeListedAndDropsTheEarlierPlan) {
+    Write("file", "x");
+    struct Case {
+        const char* name;
+        std::string folder;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"missing folder", (root_ / "missing/").string(), "No such file or directory"},
+        {"file instead of a folder", (root_ / "file/").string(), "Not a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CopyPlan plan;
+        ASSERT_TRUE(plan.Read(root_).Succeeded());
+        const CopyResult result = plan.Read(c.folder);
+
+        EXPECT_EQ(result.Status(), CopyStatus::Failed);
+        EXPECT_EQ(result.Message(), "Cannot read the folder \"" + c.folder + "\": " + c.reason);
+        EXPECT_TRUE(plan.Entries().empty());
+        EXPECT_EQ(plan.TotalBytes(), 0u);
+    }
+}
+
+TEST_F(FolderListing, ListsEveryEntryButSelfAndParentWithItsFolderFlag) {
+    MakeMixedFolder(true);
+    std::error_code error = std::make_error_code(std::errc::io_error);
+    const std::vector<FolderEntry> entries = ListFolderEntries(root_, error);
+
+    EXPECT_FALSE(error);
+    std::vector<std::pair<std::string, bool>> seen;
+    for (const FolderEntry& entry : entries) {
+        seen.emplace_back(entry.name, entry.isFolder);
+    }
+    const std::vector<std::pair<std::string, bool>> expected = {
+        {".dot", false},
+        {"B", false},
+        {"b", false},
+        {"dangling", false},
+        {"link-to-file", false},
+        {"link-to-folder", true},
+        {"pipe", false},
+        {"sub", true},
+    };
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(FolderListing, ReportsAFolderThatCannotBeRead) {
+    std::error_code error;
+    EXPECT_TRUE(ListFolderEntries(root_ / "missing", error).empty());
+    EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+}
+
+}  // namespace
+}  // namespace kitforge

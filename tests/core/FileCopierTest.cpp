@@ -1,0 +1,371 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "installer_files/CopyPlan.h"
+#include "installer_files/DataCopier.h"
+#include "installer_files/FileCopier.h"
+#include "installer_files/ReadOnlyAttribute.h"
+
+namespace kitforge {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint64_t kMiB = 1 << 20;
+
+// Records what the copy reports, and asks to cancel once a given number of bytes is done.
+class RecordingProgress : public CopyProgress {
+  public:
+    struct Start {
+        std::string name;
+        std::uint64_t bytesDone;
+    };
+
+    void FileStarted(const std::string& name, std::uint64_t bytesDone,
+                     std::uint64_t bytesTotal) override {
+        starts.push_back({name, bytesDone});
+        totals.push_back(bytesTotal);
+    }
+    void BytesCopied(std::uint64_t bytesDone, std::uint64_t bytesTotal) override {
+        steps.push_back(bytesDone);
+        totals.push_back(bytesTotal);
+        lastDone = bytesDone;
+    }
+    bool CancelRequested() override { return cancelAt && lastDone >= *cancelAt; }
+
+    std::optional<std::uint64_t> cancelAt;
+    std::uint64_t lastDone = 0;
+    std::vector<Start> starts;
+    std::vector<std::uint64_t> steps;
+    std::vector<std::uint64_t> totals;
+};
+
+std::string Read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Write(const fs::path& file, const std::string& content) {
+    std::ofstream(file, std::ios::binary) << content;
+}
+
+fs::perms Mode(const fs::path& file) {
+    return fs::status(file).permissions();
+}
+
+void SetMode(const fs::path& file, unsigned mode) {
+    ASSERT_EQ(::chmod(file.c_str(), static_cast<mode_t>(mode)), 0);
+}
+
+std::vector<std::string> NamesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class CopyFolders : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "kitforge-copy-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+        source_ = root_ / "source/";
+        output_ = root_ / "output/";
+        fs::create_directory(source_);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+
+    CopyResult Copy(const fs::path& source, const fs::path& output) {
+        CopyPlan plan;
+        const CopyResult read = plan.Read(source);
+        if (!read.Succeeded()) {
+            return read;
+        }
+        return FileCopier(progress_).Run(plan, output);
+    }
+    CopyResult Copy() { return Copy(source_, output_); }
+
+    fs::path root_;
+    fs::path source_;
+    fs::path output_;
+    RecordingProgress progress_;
+};
+
+using FileCopierRun = CopyFolders;
+using DataCopierCopy = CopyFolders;
+using ReadOnlyAttribute = CopyFolders;
+
+TEST_F(FileCopierRun, CopiesTheFolderFilesIntoANewOutputFolderButNoSubfolder) {
+    Write(source_ / ".hidden", "dot file");
+    Write(source_ / "Setup.exe", std::string(3 * kMiB + 17, 'x'));
+    Write(source_ / "empty", "");
+    fs::create_directory(source_ / "sub");
+    Write(source_ / "sub" / "inner", "stays behind");
+    const fs::path output = root_ / "new" / "deeper/";
+
+    const CopyResult result = Copy(source_, output);
+
+    ASSERT_TRUE(result.Succeeded()) << result.Message();
+    EXPECT_EQ(NamesIn(output), (std::vector<std::string>{".hidden", "Setup.exe", "empty"}));
+    EXPECT_EQ(Read(output / ".hidden"), "dot file");
+    EXPECT_EQ(Read(output / "Setup.exe"), Read(source_ / "Setup.exe"));
+    EXPECT_EQ(fs::file_size(output / "empty"), 0u);
+}
+
+TEST_F(FileCopierRun, KeepsPermissionBitsAndModificationTimes) {
+    struct Case {
+        const char* name;
+        unsigned mode;
+    };
+    const Case cases[] = {{"read-only", 0444}, {"executable", 0750}, {"owner only", 0600}};
+    const auto past = fs::file_time_type::clock::now() - std::chrono::hours(24 * 400) +
+                      std::chrono::nanoseconds(123456789);
+    for (const Case& c : cases) {
+        Write(source_ / c.name, c.name);
+        fs::last_write_time(source_ / c.name, past);
+        SetMode(source_ / c.name, c.mode);
+    }
+
+    ASSERT_TRUE(Copy().Succeeded());
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Mode(output_ / c.name), static_cast<fs::perms>(c.mode));
+        EXPECT_EQ(fs::last_write_time(output_ / c.name), past);
+    }
+    EXPECT_EQ(IsReadOnly(output_ / "read-only"), true);
+}
+
+TEST_F(FileCopierRun, ReplacesFilesPresentAndLeavesTheOthers) {
+    Write(source_ / "Instopt.ini", "new");
+    fs::create_directory(output_);
+    Write(output_ / "Instopt.ini", "an older and much longer text");
+    SetMode(output_ / "Instopt.ini", 0444);
+    Write(output_ / "own.txt", "kept");
+
+    ASSERT_TRUE(Copy().Succeeded());
+
+    EXPECT_EQ(Read(output_ / "Instopt.ini"), "new");
+    EXPECT_EQ(Read(output_ / "own.txt"), "kept");
+    EXPECT_EQ(NamesIn(output_), (std::vector<std::string>{"Instopt.ini", "own.txt"}));
+}
+
+TEST_F(FileCopierRun, ReportsFilesInByteOrderAndProgressInStepsOfAtMostOneMiB) {
+    Write(source_ / "b", std::string(2 * kMiB + kMiB / 2, 'b'));
+    Write(source_ / "B", "0123456789");
+    Write(source_ / "_", "");
+    const std::uint64_t total = 10 + 2 * kMiB + kMiB / 2;
+
+    ASSERT_TRUE(Copy().Succeeded());
+
+    ASSERT_EQ(progress_.starts.size(), 3u);
+    EXPECT_EQ(progress_.starts[0].name, "B");
+    EXPECT_EQ(progress_.starts[1].name, "_");
+    EXPECT_EQ(progress_.starts[2].name, "b");
+    EXPECT_EQ(progress_.starts[1].bytesDone, 10u);
+    EXPECT_EQ(progress_.starts[2].bytesDone, 10u);
+    ASSERT_FALSE(progress_.steps.empty());
+    std::uint64_t before = 0;
+    for (std::uint64_t done : progress_.steps) {
+        EXPECT_GT(done, before);
+        EXPECT_LE(done - before, kMiB);
+        before = done;
+    }
+    EXPECT_EQ(progress_.steps.back(), total);
+    for (std::uint64_t reported : progress_.totals) {
+        EXPECT_EQ(reported, total);
+    }
+}
+
+TEST_F(FileCopierRun, CancelKeepsFinishedFilesAndTheFileTheNextWasToReplace) {
+    struct Case {
+        const char* name;
+        std::uint64_t cancelAt;
+    };
+    const Case cases[] = {
+        {"cancel as the first file ends", 100},
+        {"cancel inside the second file", 101},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(source_);
+        fs::remove_all(output_);
+        fs::create_directory(source_);
+        fs::create_directory(output_);
+        Write(source_ / "a", std::string(100, 'a'));
+        Write(source_ / "b", std::string(3 * kMiB, 'b'));
+        Write(source_ / "c", "c");
+        Write(output_ / "b", "old b");
+        progress_ = RecordingProgress();
+        progress_.cancelAt = c.cancelAt;
+
+        EXPECT_EQ(Copy().Status(), CopyStatus::Cancelled);
+
+        EXPECT_EQ(Read(output_ / "a"), std::string(100, 'a'));
+        EXPECT_EQ(Read(output_ / "b"), "old b");
+        EXPECT_EQ(NamesIn(output_), (std::vector<std::string>{"a", "b"}));
+    }
+}
+
+TEST_F(FileCopierRun, RefusesTheOutputFolderItselfAsSourceAndLosesNothing) {
+    Write(source_ / "Instopt.ini", "settings");
+    fs::create_directory_symlink("source", root_ / "link");
+    struct Case {
+        const char* name;
+        fs::path output;
+    };
+    const Case cases[] = {
+        {"same path", source_},
+        {"other spelling", root_ / "." / "source"},
+        {"through a link", root_ / "link/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CopyResult result = Copy(source_, c.output);
+
+        EXPECT_EQ(result.Status(), CopyStatus::Failed);
+        EXPECT_EQ(result.Message(), "Cannot copy the files of \"" + source_.string() +
+                                        "\" into \"" + c.output.string() +
+                                        "\": it is the same folder");
+        EXPECT_EQ(Read(source_ / "Instopt.ini"), "settings");
+        EXPECT_EQ(NamesIn(source_), std::vector<std::string>{"Instopt.ini"});
+    }
+}
+
+TEST_F(FileCopierRun, NamesASourceFileThatCannotBeOpenedAndKeepsItsOldCopy) {
+    Write(source_ / "a", "a");
+    Write(source_ / "b", "new b");
+    fs::create_directory(output_);
+    Write(output_ / "b", "old b");
+    CopyPlan plan;
+    ASSERT_TRUE(plan.Read(source_).Succeeded());
+    fs::remove(source_ / "b");
+
+    const CopyResult result = FileCopier(progress_).Run(plan, output_);
+
+    EXPECT_EQ(result.Status(), CopyStatus::Failed);
+    EXPECT_EQ(result.Message(), "Cannot copy \"b\": No such file or directory");
+    EXPECT_EQ(Read(output_ / "a"), "a");
+    EXPECT_EQ(Read(output_ / "b"), "old b");
+    EXPECT_EQ(NamesIn(output_), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(FileCopierRun, LeavesAFolderInPlaceOfAFileAndNoTemporaryFile) {
+    Write(source_ / "data", "new");
+    fs::create_directories(output_ / "data");
+    Write(output_ / "data" / "inside", "kept");
+
+    const CopyResult result = Copy();
+
+    EXPECT_EQ(result.Status(), CopyStatus::Failed);
+    EXPECT_EQ(result.Message(), "Cannot copy \"data\": Is a directory");
+    EXPECT_EQ(Read(output_ / "data" / "inside"), "kept");
+    EXPECT_EQ(NamesIn(output_), std::vector<std::string>{"data"});
+}
+
+TEST_F(FileCopierRun, ReportsAnOutputFolderThatCannotBeCreated) {
+    Write(source_ / "a", "a");
+    Write(root_ / "blocker", "a file in the way");
+    const fs::path output = root_ / "blocker" / "sub/";
+
+    const CopyResult result = Copy(source_, output);
+
+    EXPECT_EQ(result.Status(), CopyStatus::Failed);
+    EXPECT_EQ(result.Message(),
+              "Cannot create the folder \"" + output.string() + "\": Not a directory");
+    EXPECT_EQ(Read(root_ / "blocker"), "a file in the way");
+}
+
+// The kernel cannot copy in place out of a pipe, so this takes the buffered way.
+TEST_F(DataCopierCopy, FallsBackToTheBufferWhereTheKernelCannotCopyInPlace) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    std::string content(2 * kMiB + 3, '\0');
+    for (std::size_t i = 0; i < content.size(); ++i) {
+        content[i] = static_cast<char>(i % 251);
+    }
+    const fs::path target = root_ / "target";
+    const int to = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(to, 0);
+    std::thread writer([&] {
+        std::size_t written = 0;
+        while (written < content.size()) {
+            const ssize_t n = ::write(ends[1], content.data() + written, content.size() - written);
+            if (n <= 0) {
+                break;
+            }
+            written += static_cast<std::size_t>(n);
+        }
+        ::close(ends[1]);
+    });
+    std::size_t largestStep = 0;
+    std::size_t copied = 0;
+
+    // The size asked for is more than the pipe brings: the copy ends with the pipe.
+    const std::error_code error =
+        DataCopier().Copy(ends[0], to, content.size() + 100, [&](std::size_t bytes) {
+            largestStep = std::max(largestStep, bytes);
+            copied += bytes;
+            return true;
+        });
+
+    writer.join();
+    ::close(ends[0]);
+    ::close(to);
+    EXPECT_FALSE(error) << error.message();
+    EXPECT_EQ(copied, content.size());
+    EXPECT_LE(largestStep, DataCopier::kStepBytes);
+    EXPECT_EQ(Read(target), content);
+}
+
+TEST_F(ReadOnlyAttribute, ClearingGivesTheOwnerWriteAndKeepsOtherBits) {
+    struct Case {
+        const char* name;
+        unsigned before;
+        unsigned after;
+    };
+    const Case cases[] = {
+        {"all read", 0444, 0644},   {"all read and run", 0555, 0755},
+        {"owner read", 0400, 0600}, {"group may write", 0464, 0664},
+        {"nothing", 0000, 0200},    {"already writable", 0640, 0640},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = root_ / c.name;
+        Write(file, "x");
+        SetMode(file, c.before);
+
+        EXPECT_EQ(IsReadOnly(file), (c.before & 0200) == 0);
+        EXPECT_TRUE(ClearReadOnly(file));
+        EXPECT_EQ(Mode(file), static_cast<fs::perms>(c.after));
+        EXPECT_EQ(IsReadOnly(file), false);
+    }
+}
+
+TEST_F(ReadOnlyAttribute, OfAMissingFileCannotBeReadOrCleared) {
+    EXPECT_EQ(IsReadOnly(root_ / "missing"), std::nullopt);
+    EXPECT_FALSE(ClearReadOnly(root_ / "missing"));
+}
+
+}  // namespace
+}  // namespace kitforge

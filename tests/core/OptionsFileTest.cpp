@@ -1,0 +1,395 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/WizardState.h"
+#include "options/OptionsFile.h"
+
+namespace kitforge {
+namespace {
+
+using namespace std::string_literals;
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TempFolder {
+  public:
+    TempFolder() {
+        std::error_code error;
+        std::string pattern =
+            (std::filesystem::temp_directory_path(error) / "kitforge-options-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) {
+            path_ = pattern;
+        }
+    }
+    ~TempFolder() {
+        std::error_code error;
+        std::filesystem::remove_all(path_, error);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::string& Path() const { return path_; }
+    std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+  private:
+    std::string path_;
+};
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+ino_t InodeOf(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+std::vector<std::string> NamesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class OptionsFileFolder : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_FALSE(folder_.Path().empty());
+        WizardState::Instance() = WizardState{};
+        Options().SelectFile("");
+    }
+    void TearDown() override { Options().SelectFile(""); }
+
+    static OptionsFile& Options() { return OptionsFile::Instance(); }
+
+    // Writes the options file with contents and selects it.
+    std::string Use(const std::string& contents) {
+        const std::string path = folder_.File("Instopt.ini");
+        WriteBytes(path, contents);
+        Options().SelectFile(path);
+        return path;
+    }
+
+    TempFolder folder_;
+};
+
+class OptionsFileRead : public OptionsFileFolder {};
+class OptionsFileSelect : public OptionsFileFolder {};
+class OptionsFileWrite : public OptionsFileFolder {};
+class OptionsFileUtf16 : public OptionsFileFolder {};
+class OptionsFileName : public OptionsFileFolder {};
+
+TEST_F(OptionsFileRead, KeyTableDefaultsWhenTheKeysAreMissing) {
+    struct TextKey {
+        const char* section;
+        const char* key;
+        const char* fallback;
+    };
+    struct NumberKey {
+        const char* section;
+        const char* key;
+        int fallback;
+    };
+    const TextKey textKeys[] = {
+        {"General", "APP_VERSION", ""},
+        {"User_Info", "SILENT_INSTALL_DIRECTORY", ""},
+        {"User_Info", "ICON_SHORTCUT_NAME", "Morvik"},
+        {"User_Info", "MAIL_DIRECTORY_PATH", ""},
+        {"User_Info", "USER_FILE1", ""},
+        {"User_Info", "USER_FILE2", ""},
+        {"User_Info", "USER_FILE3", ""},
+        {"User_Info", "USER_FILE_MODE", ""},
+        {"Custom", "SomeClientSetting", ""},
+    };
+    const NumberKey numberKeys[] = {
+        {"User_Info", "SUPPRESS_REGISTRY_WARNINGS", 0},
+        {"User_Info", "CREATE_SHORTCUT", 1},
+        {"User_Info", "MAIL_DIRECTORY_PROMPT", 1},
+        {"Included", "INSTALL_TONEBRISK", 1},
+    };
+    struct File {
+        const char* name;
+        std::optional<std::string> contents;  // nothing: no file at all
+    };
+    const File files[] = {
+        {"no file", std::nullopt},
+        {"empty file", ""},
+        {"sections without those keys",
+         "[General]\r\nOTHER=1\r\n[User_Info]\r\nX=2\r\n[Included]\r\n[Custom]\r\nY=3\r\n"},
+        {"keys in other sections", "[Setup]\r\nAPP_VERSION=9\r\nCREATE_SHORTCUT=0\r\n"},
+    };
+    for (const File& file : files) {
+        SCOPED_TRACE(file.name);
+        std::filesystem::remove(folder_.File("Instopt.ini"));
+        Use(file.contents.value_or(""));
+        if (!file.contents) {
+            std::filesystem::remove(folder_.File("Instopt.ini"));
+        }
+        for (const TextKey& k : textKeys) {
+            SCOPED_TRACE(k.key);
+            EXPECT_EQ(Options().ReadString(k.section, k.key, k.fallback), k.fallback);
+        }
+        for (const NumberKey& k : numberKeys) {
+            SCOPED_TRACE(k.key);
+            EXPECT_EQ(Options().ReadInt(k.section, k.key, k.fallback), k.fallback);
+        }
+    }
+}
+
+TEST_F(OptionsFileRead, GivesValuesExactlyAsStored) {
+    Use("[User_Info]\r\n"
+        "ICON_SHORTCUT_NAME=  My Mail \t\r\n"
+        "SILENT_INSTALL_DIRECTORY=\r\n"
+        "CREATE_SHORTCUT=\r\n"
+        "MAIL_DIRECTORY_PROMPT= 0 \r\n"
+        "SUPPRESS_REGISTRY_WARNINGS=yes\r\n"
+        "USER_FILE_MODE=\"AlwaysOverwrite\"\r\n");
+    EXPECT_EQ(Options().ReadString("User_Info", "ICON_SHORTCUT_NAME", "Morvik"), "  My Mail \t");
+    EXPECT_EQ(Options().ReadString("user_info", "silent_install_directory", "x"), "");
+    EXPECT_EQ(Options().ReadString("User_Info", "USER_FILE_MODE"), "\"AlwaysOverwrite\"");
+    EXPECT_EQ(Options().ReadInt("User_Info", "CREATE_SHORTCUT", 1), 1);
+    EXPECT_EQ(Options().ReadInt("User_Info", "MAIL_DIRECTORY_PROMPT", 1), 0);
+    EXPECT_EQ(Options().ReadInt("User_Info", "SUPPRESS_REGISTRY_WARNINGS", 7), 0);
+}
+
+TEST_F(OptionsFileRead, NeverFailsOnBadInput) {
+    const std::string longLine(2'000'000, '\xFF');
+    Use("\xEF\xBB\xBF; written by hand\n"
+        "\0\0\0binary\x01\x02\x7F\r"s +
+        longLine +
+        "\n[General]\r"
+        "APP_VERSION=5.2.1\r\n"
+        "[Custom]\n"
+        "Nul=a\0b\r\n"s
+        "Last=" +
+        longLine);
+    EXPECT_EQ(Options().ReadString("General", "APP_VERSION"), "5.2.1");
+    EXPECT_EQ(Options().ReadString("Custom", "Nul"), "a\0b"s);
+    EXPECT_EQ(Options().ReadString("Custom", "Last"), longLine);
+}
+
+TEST_F(OptionsFileSelect, SelectOptionsFileTakesThePathFromTheWizardState) {
+    const std::string path = Use("[General]\r\nAPP_VERSION=5.2.1\r\n");
+    WizardState::Instance().optionsFilePath = path;
+    Options().SelectFile(folder_.File("other.ini"));
+    EXPECT_EQ(Options().ReadString("General", "APP_VERSION"), "");
+
+    Options().SelectOptionsFile();
+    EXPECT_EQ(Options().CurrentPath(), path);
+    EXPECT_EQ(Options().ReadString("General", "APP_VERSION"), "5.2.1");
+}
+
+TEST_F(OptionsFileSelect, KeepsItsOwnCopyOfThePath) {
+    std::string path = Use("[General]\r\nAPP_VERSION=5.2.1\r\n");
+    Options().SelectFile(path);
+    path.assign("elsewhere");
+    EXPECT_EQ(Options().CurrentPath(), folder_.File("Instopt.ini"));
+    EXPECT_EQ(Options().ReadString("General", "APP_VERSION"), "5.2.1");
+}
+
+TEST_F(OptionsFileWrite, KeepsOtherLinesByteForByte) {
+    const std::string path =
+        Use("; Morvik installer options\r\n"
+            "\r\n"
+            "[General]\r\n"
+            "APP_VERSION=5.2.1\r\n"
+            "\r\n"
+            "[User_Info]\n"
+            "  icon_shortcut_name = Old Name ; kept?\r\n"
+            "CREATE_SHORTCUT=1\r"
+            "; user files follow\r\n"
+            "\r\n"
+            "[Custom]\r\n"
+            "Keep=this exactly  \r\n"
+            "Drop=me\r\n"
+            "Tail=no line end");
+    EXPECT_TRUE(Options().WriteString("User_Info", "ICON_SHORTCUT_NAME", "New"));
+    EXPECT_TRUE(Options().WriteInt("User_Info", "SUPPRESS_REGISTRY_WARNINGS", 1));
+    EXPECT_TRUE(Options().WriteString("Custom", "drop", std::nullopt));
+    EXPECT_TRUE(Options().WriteInt("Included", "INSTALL_TONEBRISK", 0));
+    EXPECT_EQ(ReadBytes(path),
+              "; Morvik installer options\r\n"
+              "\r\n"
+              "[General]\r\n"
+              "APP_VERSION=5.2.1\r\n"
+              "\r\n"
+              "[User_Info]\n"
+              "icon_shortcut_name=New\r\n"
+              "CREATE_SHORTCUT=1\r"
+              "SUPPRESS_REGISTRY_WARNINGS=1\r\n"
+              "; user files follow\r\n"
+              "\r\n"
+              "[Custom]\r\n"
+              "Keep=this exactly  \r\n"
+              "Tail=no line end\r\n"
+              "[Included]\r\n"
+              "INSTALL_TONEBRISK=0\r\n");
+}
+
+TEST_F(OptionsFileWrite, WritesNumbersAsDecimalText) {
+    const std::string path = Use("[User_Info]\r\n");
+    for (const int value : {0, 1, -5, INT_MAX, INT_MIN}) {
+        SCOPED_TRACE(value);
+        ASSERT_TRUE(Options().WriteInt("User_Info", "N", value));
+        EXPECT_EQ(ReadBytes(path), "[User_Info]\r\nN=" + std::to_string(value) + "\r\n");
+        EXPECT_EQ(Options().ReadInt("User_Info", "N", 42), value);
+    }
+}
+
+TEST_F(OptionsFileWrite, KeepsAnEmptyValueAsAPresentKey) {
+    Use("[User_Info]\r\nICON_SHORTCUT_NAME=Mail\r\n");
+    ASSERT_TRUE(Options().WriteString("User_Info", "ICON_SHORTCUT_NAME", ""));
+    EXPECT_EQ(Options().ReadString("User_Info", "ICON_SHORTCUT_NAME", "Morvik"), "");
+}
+
+TEST_F(OptionsFileWrite, RoundTripsValuesOfAnyLength) {
+    Use("");
+    const std::string value = std::string(5'000'000, 'v') + " \t\"=;[]";
+    ASSERT_TRUE(Options().WriteString("Custom", "Big", value));
+    EXPECT_EQ(Options().ReadString("Custom", "Big"), value);
+}
+
+TEST_F(OptionsFileWrite, RemovingAMissingKeySucceedsWithoutRewriting) {
+    const std::string contents = "[Custom]\r\nA=1\r\n";
+    const std::string path = Use(contents);
+    const ino_t before = InodeOf(path);
+    EXPECT_TRUE(Options().WriteString("Custom", "B", std::nullopt));
+    EXPECT_TRUE(Options().WriteString("Other", "A", std::nullopt));
+    EXPECT_TRUE(Options().WriteString("Custom", "A", "1"));
+    EXPECT_EQ(InodeOf(path), before);
+    EXPECT_EQ(ReadBytes(path), contents);
+
+    Options().SelectFile(folder_.File("missing.ini"));
+    EXPECT_TRUE(Options().WriteString("Custom", "A", std::nullopt));
+    EXPECT_FALSE(std::filesystem::exists(folder_.File("missing.ini")));
+    Options().SelectFile(folder_.File("no-such-folder/Instopt.ini"));
+    EXPECT_FALSE(Options().WriteString("Custom", "A", std::nullopt));
+}
+
+TEST_F(OptionsFileWrite, CreatesAMissingFileButNotAMissingFolder) {
+    Options().SelectFile(folder_.File("Instopt.ini"));
+    ASSERT_TRUE(Options().WriteString("User_Info", "USER_FILE1", "a.txt"));
+    EXPECT_EQ(ReadBytes(folder_.File("Instopt.ini")), "[User_Info]\r\nUSER_FILE1=a.txt\r\n");
+
+    Options().SelectFile(folder_.File("gone/Instopt.ini"));
+    EXPECT_FALSE(Options().WriteString("User_Info", "USER_FILE1", "a.txt"));
+    EXPECT_FALSE(std::filesystem::exists(folder_.File("gone")));
+    EXPECT_EQ(NamesIn(folder_.Path()), std::vector<std::string>{"Instopt.ini"});
+}
+
+TEST_F(OptionsFileWrite, RefusesWhatTheLayoutCannotHold) {
+    struct Case {
+        const char* name;
+        std::string section;
+        std::string key;
+        std::string value;
+        bool nameRefused;  // then removing is refused too
+    };
+    const Case cases[] = {
+        {"line break in value", "Custom", "A", "x\r\n[General]\r\nAPP_VERSION=6", false},
+        {"CR in value", "Custom", "A", "x\rB=2", false},
+        {"NUL in value", "Custom", "A", "x\0y"s, false},
+        {"equals in key", "Custom", "A=1\r\nB", "2", true},
+        {"key that opens a header", "Custom", "[General]", "2", true},
+        {"key that is a comment", "Custom", ";A", "2", true},
+        {"empty key", "Custom", "", "2", true},
+        {"blank key", "Custom", "  ", "2", true},
+        {"key with outer blanks", "Custom", " A", "2", true},
+        {"bracket in section", "Cus]tom", "A", "2", true},
+        {"line break in section", "Custom]\r\n[General", "A", "2", true},
+    };
+    const std::string contents = "[Custom]\r\nA=1\r\n";
+    const std::string path = Use(contents);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(Options().WriteString(c.section, c.key, c.value));
+        if (c.nameRefused) {
+            EXPECT_FALSE(Options().WriteString(c.section, c.key, std::nullopt));
+        }
+        EXPECT_EQ(ReadBytes(path), contents);
+    }
+}
+
+TEST_F(OptionsFileWrite, FailsWithNoFileSelected) {
+    EXPECT_FALSE(Options().WriteString("Custom", "A", "1"));
+    EXPECT_FALSE(Options().WriteInt("Custom", "A", 1));
+    EXPECT_EQ(Options().ReadString("Custom", "A", "d"), "d");
+}
+
+TEST_F(OptionsFileUtf16, LeavesAUtf16FileUntouched) {
+    const std::string files[] = {"\xFF\xFE[\0C\0]\0\r\0\n\0A\0=\0001\0"s,
+                                 "\xFE\xFF\0[\0C\0]\0\r\0\n\0A\0=\0001"s,
+                                 "\xFF\xFE[C]\r\nA=1\r\n"s};
+    for (const std::string& contents : files) {
+        const std::string path = Use(contents);
+        const ino_t before = InodeOf(path);
+        EXPECT_EQ(Options().ReadString("C", "A", "d"), "d");
+        EXPECT_EQ(Options().ReadInt("C", "A", 7), 7);
+        EXPECT_FALSE(Options().WriteString("C", "A", "2"));
+        EXPECT_FALSE(Options().WriteString("C", "A", std::nullopt));
+        EXPECT_FALSE(Options().WriteString("New", "B", std::nullopt));
+        EXPECT_EQ(ReadBytes(path), contents);
+        EXPECT_EQ(InodeOf(path), before);
+    }
+}
+
+TEST_F(OptionsFileName, FindsTheFileWhateverTheCaseOfItsName) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> present;
+        std::string asked;
+        std::string expected;  // the file that is read and written
+    };
+    const Case cases[] = {
+        {"upper case on the medium", {"INSTOPT.INI"}, "Instopt.ini", "INSTOPT.INI"},
+        {"lower-case i asked", {"Instopt.ini"}, "instopt.ini", "Instopt.ini"},
+        {"exact name wins",
+         {"INSTOPT.INI", "Instopt.ini", "instopt.ini"},
+         "Instopt.ini",
+         "Instopt.ini"},
+        {"else first in byte order",
+         {"instopt.INI", "InStOpt.ini", "INSTOPT.ini"},
+         "Instopt.ini",
+         "INSTOPT.ini"},
+        {"similar names do not match",
+         {"Instopt.ini.bak", "Instopt.in", "xInstopt.ini"},
+         "Instopt.ini",
+         "Instopt.ini"},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = folder_.File("case" + std::to_string(++round));
+        std::filesystem::create_directory(folder);
+        for (const std::string& name : c.present) {
+            WriteBytes(folder + "/" + name, "[General]\r\nAPP_VERSION=" + name + "\r\n");
+        }
+        const bool exists =
+            std::find(c.present.begin(), c.present.end(), c.expected) != c.present.end();
+        Options().SelectFile(folder + "/" + c.asked);
+        EXPECT_EQ(Options().ReadString("General", "APP_VERSION"), exists ? c.expected : "");
+        ASSERT_TRUE(Options().WriteString("General", "Written", "1"));
+        EXPECT_EQ(ReadBytes(folder + "/" + c.expected).find("Written=1\r\n") != std::string::npos,
+                  true);
+        EXPECT_EQ(NamesIn(folder).size(), c.present.size() + (exists ? 0 : 1));
+    }
+}
+
+}  // namespace
+}  // namespace kitforge

@@ -1,0 +1,86 @@
+#include "app/CMessageDlg.h"
+#include "platform/Driver.h"
+#include "res/DialogIds.h"
+#include "res/MessageTemplate.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kitforge::test {
+namespace {
+
+// Asks a question in the background and keeps the answer, as a page's handler would.
+class Question {
+public:
+    explicit Question(std::string text) {
+        Driver::Perform([this, text] {
+            dialog_.m_strText = text;
+            result_ = dialog_.DoModal();
+        });
+    }
+
+    void AskAgain(std::string text) {
+        Driver::Perform([this, text] {
+            dialog_.m_strText = text;
+            result_ = dialog_.DoModal();
+        });
+    }
+
+    int Result() const { return result_; }
+
+private:
+    CMessageDlg dialog_;
+    int result_ = 0;
+};
+
+struct AnswerCase {
+    const char* name;
+    Answer answer;
+    int result;
+};
+
+TEST(MessageDlg, OkAndEnterAcceptCancelEscapeAndCloseBoxDecline) {
+    const AnswerCase cases[] = {
+        {"OK", Answer::Ok, IDOK},
+        {"Enter", Answer::Enter, IDOK},
+        {"Cancel", Answer::Cancel, IDCANCEL},
+        {"Escape", Answer::Escape, IDCANCEL},
+        {"close box", Answer::CloseBox, IDCANCEL},
+    };
+    for (const AnswerCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Question question("Go on?");
+        const auto shown = Driver::Message();
+        ASSERT_TRUE(shown.has_value());
+        EXPECT_TRUE(shown->question);
+        EXPECT_EQ(shown->caption, "Kitforge");
+        EXPECT_EQ(shown->text, "Go on?");
+        EXPECT_TRUE(Driver::HasFocus(IDD_MESSAGE, IDOK));
+        Driver::AnswerMessage(c.answer);
+        EXPECT_FALSE(Driver::Message().has_value());
+        EXPECT_EQ(question.Result(), c.result);
+    }
+}
+
+TEST(MessageDlg, TheSameObjectAsksASecondQuestionWithOnlyTheNewText) {
+    Question question("First\n\nparagraph");
+    Driver::AnswerMessage(Answer::Cancel);
+    question.AskAgain("Second");
+    EXPECT_EQ(Driver::Message()->text, "Second");
+    Driver::AnswerMessage(Answer::Ok);
+    EXPECT_EQ(question.Result(), IDOK);
+}
+
+TEST(MessageDlg, ShowsAnEmptyTextAsAnEmptyAreaAndAmpersandsAsTheyAre) {
+    Question empty("");
+    EXPECT_EQ(Driver::Text(IDD_MESSAGE, IDC_MESSAGE_TEXT), "");
+    Driver::AnswerMessage(Answer::Ok);
+
+    Question ampersand("Copy into \"/srv/R&D/\"?");
+    EXPECT_EQ(Driver::Text(IDD_MESSAGE, IDC_MESSAGE_TEXT), "Copy into \"/srv/R&D/\"?");
+    Driver::AnswerMessage(Answer::Ok);
+}
+
+}  // namespace
+}  // namespace kitforge::test
