@@ -1,6 +1,9 @@
 #include "installer_files/CSourceFolderPage.h"
 
+#include <optional>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/CMessageDlg.h"
 #include "app/PageChain.h"
@@ -43,7 +46,7 @@ constexpr std::string_view kDifferentVersion =
     "fill in the \"Folder containing original installer files\" after clicking OK";
 
 // APP_VERSION of the options file at path, trimmed; empty when the file or the key is missing.
-// The file stays the options file's current one.
+// The file becomes the current one of OptionsFile and stays so.
 std::string InstallerVersion(const std::string& path) {
     OptionsFile& options = OptionsFile::Instance();
     options.SelectFile(path);
@@ -121,7 +124,8 @@ void CSourceFolderPage::OnFolderChanged() {
 }
 
 void CSourceFolderPage::OnBrowse() {
-    const auto folder = BrowseForFolder(*this, SourceBrowserOptions());
+    const FolderBrowserOptions options = SourceBrowserOptions();
+    const auto folder = BrowseForFolder(*this, options);
     if (!folder) {
         return;
     }

@@ -13,19 +13,19 @@ class CDirectoriesPage;
 // It loads its values from the current options file once, when its window is made; exactly one
 // of its three overwrite-mode radio buttons is selected from then on.
 class CComponentsPage final : public Dialog {
-  public:
+public:
     explicit CComponentsPage(CDirectoriesPage& previous);
 
     // Writes the page's five keys exactly as the controls hold them and warns once if any write
     // failed; the end of the save chain.
     void SaveStep();
 
-  protected:
+protected:
     bool OnInitDialog() override;
     bool OnCommand(int controlId, Notify code) override;
     void OnCancel() override;
 
-  private:
+private:
     void LoadValues();
     void LoadMode();
     std::string_view SelectedModeWord() const;

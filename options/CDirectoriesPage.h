@@ -16,7 +16,7 @@ class CSettingsPage;
 // prompt box is enabled exactly while the silent install directory is blank (it is cleared
 // while disabled, and its state is remembered for when it comes back).
 class CDirectoriesPage final : public Dialog {
-  public:
+public:
     explicit CDirectoriesPage(CSettingsPage& previous);
     ~CDirectoriesPage() override;
 
@@ -25,14 +25,14 @@ class CDirectoriesPage final : public Dialog {
     void SaveStep();
     CComponentsPage* NextPage() const { return nextPage.get(); }
 
-  protected:
+protected:
     bool OnInitDialog() override;
     bool OnCommand(int controlId, Notify code) override;
     void OnCancel() override;
     void OnClose() override;
     void OnDestroy() override;
 
-  private:
+private:
     void LoadValues();
     void LoadPrompt(bool silentDirectoryBlank);
     // True when every write succeeded; all are tried either way.

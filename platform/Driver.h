@@ -79,6 +79,8 @@ class Driver {
     static void PressKey(int dialog, int control, Key key);
     // The key to whatever control of the dialog has the focus.
     static void PressKey(int dialog, Key key);
+    // Alt with the letter, as for a mnemonic.
+    static void PressMnemonic(int dialog, char letter);
     static void CloseBox(int dialog);
     static void ClickRow(int dialog, int control, int row);
     static void SetEditSelection(int dialog, int control, int start, int end);
@@ -91,6 +93,8 @@ class Driver {
     static bool IsEnabled(int dialog, int control);
     static bool IsChecked(int dialog, int control);
     static bool HasFocus(int dialog, int control);
+    // The control of the dialog that has the keyboard focus, or 0.
+    static int FocusedControl(int dialog);
     static bool IsBold(int dialog, int control);
     static std::vector<std::string> Rows(int dialog, int control);
     static int SelectedRow(int dialog, int control);

@@ -15,17 +15,17 @@ class CSettingsPage;
 // adds nothing and shows nothing. A name that cannot be stored as a key of the options file,
 // a full table, a setting already listed and a row the list refuses each show their warning.
 class CAddSettingDlg final : public Dialog {
-  public:
+public:
     explicit CAddSettingDlg(CSettingsPage& owner);
     ~CAddSettingDlg() override;
 
-  protected:
+protected:
     bool OnInitDialog() override;
     bool OnCommand(int controlId, Notify code) override;
     void OnOK() override;
     void OnClose() override;
 
-  private:
+private:
     void OnSelChange();
     void OnEditChange();
     void ShowCatalogueEntry(int index);

@@ -11,14 +11,14 @@ namespace kitforge {
 // other key arms completion again. The owning dialog attaches it with SubclassDlgItem. It
 // handles the edit-update notification itself; every other notification reaches the dialog.
 class CAutoCompleteCombo final : public ComboBox {
-  public:
+public:
     CAutoCompleteCombo() = default;
     ~CAutoCompleteCombo() override;
 
     void PreTranslateKeyDown(int key) override;
     bool OnReflectedNotify(Notify code) override;
 
-  private:
+private:
     void CompleteTypedText();
 
     bool completionArmed_ = true;

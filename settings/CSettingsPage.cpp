@@ -26,14 +26,12 @@ constexpr std::string_view kCustomSection = "Custom";
 
 // The settings list on list box 1057: a row is an item, its table index the item's data.
 class CSettingsPage::ListBoxRows final : public SettingsList {
-  public:
+public:
     explicit ListBoxRows(CSettingsPage& page) : page_(page) {}
 
     int RowCount() const override { return page_.ListGetCount(IDC_SETTING_LIST); }
 
-    int RowTableIndex(int row) const override {
-        return static_cast<int>(page_.ListGetItemData(IDC_SETTING_LIST, row));
-    }
+    int RowTableIndex(int row) const override { return page_.RowTableIndex(row); }
 
     std::optional<int> AppendRow(std::string_view text) override {
         const int row = page_.ListAddString(IDC_SETTING_LIST, text);
@@ -49,7 +47,7 @@ class CSettingsPage::ListBoxRows final : public SettingsList {
         page_.ShowSelection();
     }
 
-  private:
+private:
     CSettingsPage& page_;
 };
 
@@ -89,9 +87,13 @@ bool CSettingsPage::OnInitDialog() {
     return true;
 }
 
+// -1, which is no setting, when there is no such row.
+int CSettingsPage::RowTableIndex(int row) const {
+    return static_cast<int>(ListGetItemData(IDC_SETTING_LIST, row));
+}
+
 int CSettingsPage::SelectedTableIndex() const {
-    const int row = ListGetCurSel(IDC_SETTING_LIST);
-    return row < 0 ? -1 : static_cast<int>(ListGetItemData(IDC_SETTING_LIST, row));
+    return RowTableIndex(ListGetCurSel(IDC_SETTING_LIST));
 }
 
 // Runs for typing and also for every text the page puts into the field itself.
@@ -121,7 +123,7 @@ void CSettingsPage::ShowSelection() {
         table.SetSelectedIndex(-1);
         return;
     }
-    const int index = static_cast<int>(ListGetItemData(IDC_SETTING_LIST, row));
+    const int index = RowTableIndex(row);
     // A copy: putting the text into the field runs OnValueChanged, which stores the value anew.
     const std::string value = table.value(index);
     SetDlgItemText(IDC_SETTING_VALUE, value);
@@ -150,7 +152,7 @@ void CSettingsPage::OnDeleteSetting() {
     if (row < 0) {
         return;
     }
-    const int index = SelectedTableIndex();
+    const int index = RowTableIndex(row);
     const std::string text = ListGetText(IDC_SETTING_LIST, row);
     if (ListDeleteString(IDC_SETTING_LIST, row) < 0) {
         return;

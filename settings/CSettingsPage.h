@@ -15,11 +15,13 @@ class CSourceFolderPage;
 
 // The third wizard page: the client settings to preset in the options file. List box 1057 is
 // the settings list (each row's item data is its table index); the value field edits the value
-// of the selected setting in SettingsTable, which holds all the data. Leaving the page validates
-// the shown value; Delete Setting removes the key from the options file at once, everything
-// else reaches the file in the save chain.
+// of the selected setting in SettingsTable, which holds all the data. Back, Next, Add Setting
+// and Finish first check the shown value by its kind and stay on the page after the table's
+// warning. Delete Setting removes the key from the options file at once; when that removal
+// fails it warns that the file cannot be written and lists the setting again. Everything else
+// reaches the file in the save chain.
 class CSettingsPage final : public Dialog {
-  public:
+public:
     explicit CSettingsPage(CSourceFolderPage& previous);
     ~CSettingsPage() override;
 
@@ -33,13 +35,13 @@ class CSettingsPage final : public Dialog {
     // the caller to report.
     AddResult AddSetting(std::string_view text, int catalogueIndex);
 
-  protected:
+protected:
     bool OnInitDialog() override;
     bool OnCommand(int controlId, Notify code) override;
     void OnCancel() override;
     void OnClose() override;
 
-  private:
+private:
     class ListBoxRows;
 
     void OnValueChanged();
@@ -52,6 +54,7 @@ class CSettingsPage final : public Dialog {
     void OnFinish();
     void OnHelp();
 
+    int RowTableIndex(int row) const;
     int SelectedTableIndex() const;
     bool ShownValueIsValid();
     bool CommitAndValidate();

@@ -205,7 +205,10 @@ void QtDialogWindow::Show(ShowCommand command) {
             break;
     }
     shownOrder_ = NextShownOrder();
-    widget_->raise();
+    // The offscreen platform has no stacking order to change, and says so on every call.
+    if (QGuiApplication::platformName() != QStringLiteral("offscreen")) {
+        widget_->raise();
+    }
     widget_->activateWindow();
 }
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <atomic>
+#include <cctype>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -121,10 +122,22 @@ Qt::Key QtKeyOf(Key key) {
     return Qt::Key_unknown;
 }
 
-void FocusControl(QtControl& control) {
+// Gives the control the focus as a click would, and returns the widget that takes its keys.
+// The window is made active at once: the offscreen platform leaves none active after a modal
+// run has ended, and its own activation would only arrive with the next events.
+QWidget* FocusControl(QtControl& control) {
     QWidget* widget = control.FocusWidget();
     widget->window()->activateWindow();
+    QApplication::setActiveWindow(widget->window());
     widget->setFocus(Qt::MouseFocusReason);
+    return widget;
+}
+
+QWidget* ActivateDialog(QtDialogWindow& window) {
+    window.Widget()->activateWindow();
+    QApplication::setActiveWindow(window.Widget());
+    QWidget* focus = window.Widget()->focusWidget();
+    return focus != nullptr ? focus : window.Widget();
 }
 
 QListWidget* ListOf(QtControl& control) {
@@ -213,9 +226,9 @@ void Driver::Click(int dialog, int control) {
 void Driver::Type(int dialog, int control, std::string_view text) {
     const QString keys = ToQString(text);
     ActOnControl(dialog, control, [keys](QtControl& found) {
-        FocusControl(found);
+        QWidget* target = FocusControl(found);
         for (const QChar character : keys) {
-            QTest::keyClicks(QApplication::focusWidget(), QString(character));
+            QTest::keyClicks(target, QString(character));
         }
     });
 }
@@ -223,22 +236,21 @@ void Driver::Type(int dialog, int control, std::string_view text) {
 void Driver::ReplaceText(int dialog, int control, std::string_view text) {
     const QString keys = ToQString(text);
     ActOnControl(dialog, control, [keys](QtControl& found) {
-        FocusControl(found);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QWidget* target = FocusControl(found);
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
         if (keys.isEmpty()) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+            QTest::keyClick(target, Qt::Key_Backspace);
             return;
         }
         for (const QChar character : keys) {
-            QTest::keyClicks(QApplication::focusWidget(), QString(character));
+            QTest::keyClicks(target, QString(character));
         }
     });
 }
 
 void Driver::PressKey(int dialog, int control, Key key) {
     ActOnControl(dialog, control, [key](QtControl& found) {
-        FocusControl(found);
-        QTest::keyClick(QApplication::focusWidget(), QtKeyOf(key));
+        QTest::keyClick(FocusControl(found), QtKeyOf(key));
     });
 }
 
@@ -249,9 +261,19 @@ void Driver::PressKey(int dialog, Key key) {
             ReportDriverFailure("dialog " + std::to_string(dialog) + " is not shown");
             return;
         }
-        window->Widget()->activateWindow();
-        QWidget* focus = window->Widget()->focusWidget();
-        QTest::keyClick(focus != nullptr ? focus : window->Widget(), QtKeyOf(key));
+        QTest::keyClick(ActivateDialog(*window), QtKeyOf(key));
+    });
+}
+
+void Driver::PressMnemonic(int dialog, char letter) {
+    ActOnUserInterface([dialog, letter] {
+        QtDialogWindow* window = FindWindow(dialog);
+        if (window == nullptr || !window->IsVisible()) {
+            ReportDriverFailure("dialog " + std::to_string(dialog) + " is not shown");
+            return;
+        }
+        const auto key = static_cast<Qt::Key>(Qt::Key_A + (std::toupper(letter) - 'A'));
+        QTest::keyClick(ActivateDialog(*window), key, Qt::AltModifier);
     });
 }
 
@@ -343,6 +365,18 @@ bool Driver::HasFocus(int dialog, int control) {
         QWidget* focus = c.FocusWidget();
         return focus->window()->focusWidget() == focus;
     });
+}
+
+int Driver::FocusedControl(int dialog) {
+    return AskUserInterface<int>([dialog] {
+               QtDialogWindow* window = FindWindow(dialog);
+               if (window == nullptr) {
+                   return 0;
+               }
+               const QtControl* control = window->ControlOf(window->Widget()->focusWidget());
+               return control != nullptr ? control->Id() : 0;
+           })
+        .value_or(0);
 }
 
 bool Driver::IsBold(int dialog, int control) {

@@ -3,6 +3,7 @@
 #include "platform/HelpWindow.h"
 #include "platform/qt/QtText.h"
 
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTextBrowser>
 
@@ -32,7 +33,9 @@ void ShowHelpWindow(const HelpTopic& topic) {
     state.browser->setWindowTitle(ToQString(topic.title));
     state.browser->setPlainText(ToQString(topic.title + "\n\n" + topic.body));
     state.browser->show();
-    state.browser->raise();
+    if (QGuiApplication::platformName() != QStringLiteral("offscreen")) {
+        state.browser->raise();
+    }
 }
 
 void CloseHelpWindow() {

@@ -38,6 +38,7 @@ QtDialogWindow* OpenQuestion() {
 
 void Press(QWidget* widget, Qt::Key key) {
     widget->activateWindow();
+    QApplication::setActiveWindow(widget);
     QWidget* focus = widget->focusWidget();
     QTest::keyClick(focus != nullptr ? focus : widget, key);
 }

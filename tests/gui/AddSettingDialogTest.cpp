@@ -38,7 +38,7 @@ const std::vector<std::string> kLabels = {
 
 // The Add Setting dialog opened from a settings page that lists one setting.
 class AddSettingDialog : public WizardTest {
-  protected:
+protected:
     TempDir dir;
     std::string output = dir / "out";
     std::string options = dir / "out/Instopt.ini";
@@ -73,6 +73,7 @@ class AddSettingDialog : public WizardTest {
         const auto message = Driver::Message();
         ASSERT_TRUE(message.has_value()) << Driver::Screen();
         EXPECT_EQ(message->text, text);
+        EXPECT_TRUE(message->warningIcon);
         EXPECT_TRUE(Driver::IsShown(IDD_ADD_SETTING)) << "shown while the dialog is open";
         Driver::AnswerMessage(Answer::Ok);
         EXPECT_FALSE(Driver::IsShown(IDD_ADD_SETTING)) << "the dialog closes after a warning";
@@ -202,7 +203,7 @@ TEST_F(AddSettingDialog, ATypedNameIsListedTrimmedWithTheValueTheFileHolds) {
 
 TEST_F(AddSettingDialog, BlankTextAddsNothingAndSaysNothing) {
     OpenPage();
-    AddByTyping(" \t ");
+    AddByTyping("   ");
     EXPECT_FALSE(Driver::Message().has_value());
     EXPECT_FALSE(Driver::IsShown(IDD_ADD_SETTING));
     EXPECT_EQ(PageRows(), std::vector<std::string>{"POP Server Name"});

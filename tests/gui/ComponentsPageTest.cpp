@@ -1,3 +1,9 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
 #include "platform/Driver.h"
 #include "res/ComponentsTemplate.h"
 #include "res/DialogIds.h"
@@ -5,12 +11,6 @@
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WizardSteps.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
-#include <string_view>
 
 namespace kitforge::test {
 namespace {
@@ -88,8 +88,7 @@ TEST_F(ComponentsPage, StoredModeWordSelectsItsButtonOnlyWhenSpelledExactly) {
          "AlwaysOverwrite"},
         {"lower case", "USER_FILE_MODE=overwritenewer\n", IDC_NEVER_OVERWRITE, "NeverOverwrite"},
         {"upper case", "USER_FILE_MODE=ALWAYSOVERWRITE\n", IDC_NEVER_OVERWRITE, "NeverOverwrite"},
-        {"inner blank", "USER_FILE_MODE=Always Overwrite\n", IDC_NEVER_OVERWRITE,
-         "NeverOverwrite"},
+        {"inner blank", "USER_FILE_MODE=Always Overwrite\n", IDC_NEVER_OVERWRITE, "NeverOverwrite"},
         {"empty", "USER_FILE_MODE=\n", IDC_NEVER_OVERWRITE, "NeverOverwrite"},
         {"absent", "", IDC_NEVER_OVERWRITE, "NeverOverwrite"},
     };
@@ -133,8 +132,7 @@ TEST_F(ComponentsPage, StoredFileNamesAreTrimmedAndTypedOnesWrittenAsTheyStand) 
     EXPECT_EQ(Written(), std::string(kGeneral) +
                              "[User_Info]\nUSER_FILE1=a.dll\nUSER_FILE2= new file.txt \n"
                              "USER_FILE3=\nUSER_FILE_MODE=AlwaysOverwrite\n" +
-                             std::string(kDirectoryDefaults) +
-                             "[Included]\nINSTALL_TONEBRISK=1\n");
+                             std::string(kDirectoryDefaults) + "[Included]\nINSTALL_TONEBRISK=1\n");
 }
 
 TEST_F(ComponentsPage, ClearedTonebriskIsWrittenAsZeroInIncludedOnly) {
@@ -175,9 +173,8 @@ TEST_F(ComponentsPage, CancelAfterChangesOnBothPagesWritesNothing) {
 
 TEST_F(ComponentsPage, FailedWritesWarnOncePerPageAndTheProgramStillEnds) {
     OpenPageOn(kGeneral);
-    std::filesystem::permissions(options, std::filesystem::perms::owner_read |
-                                              std::filesystem::perms::group_read |
-                                              std::filesystem::perms::others_read);
+    std::filesystem::permissions(options, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
     const std::string expected = "Cannot write settings to \"" + output + "/Instopt.ini\".";
     Driver::Click(kPage, IDC_FINISH);
     // The directories page reports its writes first, then this page its own.
@@ -192,6 +189,24 @@ TEST_F(ComponentsPage, FailedWritesWarnOncePerPageAndTheProgramStillEnds) {
     EXPECT_FALSE(Driver::Message().has_value()) << Driver::Screen();
     EXPECT_TRUE(Driver::WaitUntilEnded());
     EXPECT_EQ(Written(), kGeneral);
+}
+
+TEST_F(ComponentsPage, DirectoriesWarningComesBeforeThisPageWrites) {
+    OpenPageOn(kGeneral);
+    std::filesystem::permissions(options, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    Driver::Click(kPage, IDC_FINISH);
+    ASSERT_TRUE(Driver::Message().has_value()) << Driver::Screen();
+    // Writable again while the directories page's warning is open: this page's writes follow.
+    std::filesystem::permissions(options, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    Driver::AnswerMessage(Answer::Ok);
+    EXPECT_FALSE(Driver::Message().has_value()) << Driver::Screen();
+    EXPECT_TRUE(Driver::WaitUntilEnded());
+    EXPECT_EQ(Written(), std::string(kGeneral) +
+                             "[Included]\nINSTALL_TONEBRISK=1\n"
+                             "[User_Info]\nUSER_FILE1=\nUSER_FILE2=\nUSER_FILE3=\n"
+                             "USER_FILE_MODE=NeverOverwrite\n");
 }
 
 }  // namespace

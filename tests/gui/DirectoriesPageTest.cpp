@@ -1,15 +1,15 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
 #include "platform/Driver.h"
 #include "res/DialogIds.h"
 #include "res/DirectoriesTemplate.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WizardSteps.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
-#include <string_view>
 
 namespace kitforge::test {
 namespace {
@@ -180,9 +180,8 @@ TEST_F(DirectoriesPage, StoredShortcutOffStartsWithTheCaptionDisabled) {
 TEST_F(DirectoriesPage, FailedWritesWarnOnceAndTheProgramStillEnds) {
     const std::string contents = std::string(kGeneral) + "[User_Info]\nCREATE_SHORTCUT=1\n";
     OpenPageOn(contents);
-    std::filesystem::permissions(options, std::filesystem::perms::owner_read |
-                                              std::filesystem::perms::group_read |
-                                              std::filesystem::perms::others_read);
+    std::filesystem::permissions(options, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
     Driver::Click(kPage, IDC_FINISH);
     const auto warning = Driver::Message();
     ASSERT_TRUE(warning.has_value()) << Driver::Screen();

@@ -22,7 +22,7 @@ constexpr std::string_view kAuthAllowedDescription =
 
 // The settings page opened on an options file whose text follows the version header.
 class SettingsPage : public WizardTest {
-  protected:
+protected:
     TempDir dir;
     std::string output = dir / "out";
     std::string options = dir / "out/Instopt.ini";
@@ -48,8 +48,13 @@ class SettingsPage : public WizardTest {
         ASSERT_TRUE(message.has_value()) << Driver::Screen();
         EXPECT_EQ(message->text, text);
         EXPECT_FALSE(message->question);
+        EXPECT_TRUE(message->warningIcon);
         Driver::AnswerMessage(Answer::Ok);
     }
+
+    // The offscreen platform activates no window when a modal box or dialog closes, so the keys
+    // typed next would go nowhere; a key to the page activates it again.
+    static void ReactivatePage() { Driver::PressKey(IDD_SETTINGS, Key::End); }
 
     std::string WriteFailure() const { return "Cannot write settings to \"" + options + "\"."; }
 
@@ -121,10 +126,12 @@ TEST_F(SettingsPage, LeavingWithAnInvalidValueWarnsAndSelectsTheText) {
         EXPECT_FALSE(Driver::IsShown(IDD_ADD_SETTING));
         EXPECT_TRUE(Driver::HasFocus(IDD_SETTINGS, IDC_SETTING_VALUE));
         EXPECT_EQ(Driver::EditSelection(IDD_SETTINGS, IDC_SETTING_VALUE), std::make_pair(0, 3));
+        ReactivatePage();
     }
     TypeValue("2");
     Driver::Click(IDD_SETTINGS, IDC_NEXT);
     ExpectWarning("The \"SMTP Authorization Allowed?\" setting must be 0 or 1.");
+    ReactivatePage();
     TypeValue("1");
     Driver::Click(IDD_SETTINGS, IDC_NEXT);
     EXPECT_FALSE(Driver::Message().has_value());
@@ -141,6 +148,7 @@ TEST_F(SettingsPage, FinishWithAnInvalidValueWarnsAndWritesNothing) {
     EXPECT_TRUE(Driver::IsShown(IDD_SETTINGS));
     EXPECT_FALSE(Driver::HasFocus(IDD_SETTINGS, IDC_SETTING_VALUE)) << "Finish moves no focus";
     EXPECT_EQ(ReadFile(options), before);
+    ReactivatePage();
     TypeValue(" 25 ");
     FinishOn(IDD_SETTINGS);
     EXPECT_EQ(ReadFile(options), std::string(kHeader) + "[Custom]\r\nACAPPort=25\r\n");
@@ -300,6 +308,7 @@ INSTALL_TONEBRISK=1
     Driver::Type(IDD_ADD_SETTING, IDC_ADD_SETTING_COMBO, "MyOption");
     Driver::Click(IDD_ADD_SETTING, IDOK);
     EXPECT_EQ(Value(), "from file");
+    ReactivatePage();
     TypeValue("new value ");
     FinishOn(IDD_SETTINGS);
     EXPECT_EQ(ReadFile(options), R"(; site options
