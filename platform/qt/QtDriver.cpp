@@ -387,6 +387,7 @@ bool Driver::IsBold(int dialog, int control) {
 std::vector<std::string> Driver::Rows(int dialog, int control) {
     return Read<std::vector<std::string>>(dialog, control, {}, [](QtControl& c) {
         std::vector<std::string> rows;
+        rows.reserve(static_cast<std::size_t>(c.ListCount()));
         for (int row = 0; row < c.ListCount(); ++row) {
             rows.push_back(c.ListText(row));
         }
