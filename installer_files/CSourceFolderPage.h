@@ -15,7 +15,7 @@ class CSettingsPage;
 // settings page only once the output folder holds an Instopt.ini that opens for writing and
 // records version 5.2.1 or none; otherwise it warns or asks, and the page stays.
 class CSourceFolderPage final : public Dialog {
-  public:
+public:
     explicit CSourceFolderPage(COutputFolderPage& previous);
     ~CSourceFolderPage() override;
 
@@ -23,7 +23,7 @@ class CSourceFolderPage final : public Dialog {
     void SaveStep();
     CSettingsPage* NextPage() const { return nextPage.get(); }
 
-  protected:
+protected:
     bool OnInitDialog() override;
     bool OnCommand(int controlId, Notify code) override;
     void OnCancel() override;
@@ -31,7 +31,7 @@ class CSourceFolderPage final : public Dialog {
     void OnDestroy() override;
     void OnPaint() override;
 
-  private:
+private:
     void OnFolderChanged();
     void OnBrowse();
     void OnNext();

@@ -50,7 +50,7 @@ struct OpenBrowser {
 // opened a nested modal run; every wait is bounded, and a failure is reported with what was
 // on screen. Tests written against it include no toolkit header.
 class Driver {
-  public:
+public:
     using FailureReporter = std::function<void(const std::string& message)>;
 
     // Runs the test function on a thread of its own while this thread serves the user

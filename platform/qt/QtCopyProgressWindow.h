@@ -22,7 +22,7 @@ namespace kitforge {
 // stop; the window stays until its owner closes it. It is application modal, so no page takes
 // input while the copy runs.
 class QtCopyProgressWindow final : public QDialog, public CopyProgress {
-  public:
+public:
     QtCopyProgressWindow(QWidget* owner, std::string_view title);
     ~QtCopyProgressWindow() override;
     QtCopyProgressWindow(const QtCopyProgressWindow&) = delete;
@@ -50,11 +50,11 @@ class QtCopyProgressWindow final : public QDialog, public CopyProgress {
     bool Held() const { return holdLoop_ != nullptr; }
     void Resume();
 
-  protected:
+protected:
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
 
-  private:
+private:
     void ShowBytes(std::uint64_t bytesDone, std::uint64_t bytesTotal);
     void WaitWhileHeld();
 

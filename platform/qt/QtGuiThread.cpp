@@ -1,6 +1,7 @@
 #include "platform/qt/QtGuiThread.h"
 
 #include "platform/Driver.h"
+#include "platform/qt/QtCopyProgressWindow.h"
 #include "platform/qt/QtDialogWidget.h"
 #include "platform/qt/QtDialogWindow.h"
 
@@ -46,8 +47,19 @@ void RepaintShownDialogs() {
     }
 }
 
+// A copy that runs lets events through between its chunks; the program waits for the user
+// again only once it has ended, is held at its first file, or reports an error in a box.
+bool CopyRunning() {
+    const QtCopyProgressWindow* copy = QtCopyProgressWindow::Open();
+    return copy != nullptr && !copy->Held() && QApplication::activeModalWidget() == copy;
+}
+
 void PostSettleMarker(const std::shared_ptr<std::promise<void>>& done, int rounds) {
     Post([done, rounds] {
+        if (CopyRunning()) {
+            PostSettleMarker(done, rounds);
+            return;
+        }
         if (rounds > 0) {
             PostSettleMarker(done, rounds - 1);
             return;
