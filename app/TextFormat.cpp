@@ -2,8 +2,7 @@
 
 namespace kitforge {
 
-std::string FormatText(std::string_view format,
-                       std::initializer_list<std::string_view> arguments) {
+std::string FormatText(std::string_view format, std::initializer_list<std::string_view> arguments) {
     std::string result;
     const auto* argument = arguments.begin();
     std::string_view::size_type position = 0;

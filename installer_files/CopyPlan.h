@@ -19,7 +19,7 @@ struct CopyEntry {
 // every link to one, sorted by name in byte order. Folders, links to folders and special files
 // (pipes, sockets, devices) are left out; the copy does not descend into folders.
 class CopyPlan {
-  public:
+public:
     // Reads the plan from the folder, replacing any earlier one. Fails, leaving the plan empty,
     // when the folder cannot be listed (FolderUnreadable) or when the type of an entry cannot
     // be read, as for a dangling link (FileFailed with the entry's name): such an entry could
@@ -30,7 +30,7 @@ class CopyPlan {
     const std::vector<CopyEntry>& Entries() const { return entries_; }
     std::uint64_t TotalBytes() const { return totalBytes_; }
 
-  private:
+private:
     std::filesystem::path sourceFolder_;
     std::vector<CopyEntry> entries_;
     std::uint64_t totalBytes_ = 0;

@@ -9,7 +9,7 @@ namespace kitforge {
 // stop. All calls come from the thread that runs the copy, between its steps, so the window can
 // process its pending events in them and stay painted.
 class CopyProgress {
-  public:
+public:
     virtual ~CopyProgress() = default;
 
     // A file is about to be copied; bytesDone counts the bytes of the files before it.

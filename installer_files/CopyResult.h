@@ -15,7 +15,7 @@ enum class CopyStatus { Succeeded, Cancelled, Failed };
 //   Cannot copy the files of "<source folder>" into "<output folder>": it is the same folder
 // Folders appear as they were given to the copy; a file appears by its name alone.
 class CopyResult {
-  public:
+public:
     static CopyResult Success();
     static CopyResult Cancelled();
     static CopyResult FolderUnreadable(const std::string& folder, std::error_code error);
@@ -29,7 +29,7 @@ class CopyResult {
     // Empty unless the status is Failed.
     const std::string& Message() const { return message_; }
 
-  private:
+private:
     CopyResult(CopyStatus status, std::string message);
 
     CopyStatus status_;

@@ -13,7 +13,7 @@ namespace kitforge {
 // copy in place where the two file systems allow it and otherwise reads and writes through one
 // buffer of kStepBytes, which it keeps for later files. Not for use by two copies at once.
 class DataCopier {
-  public:
+public:
     static constexpr std::size_t kStepBytes = std::size_t{1} << 20;
 
     // Called after each step with the bytes it copied; returning false stops the copy.
@@ -23,7 +23,7 @@ class DataCopier {
     // stepDone stopped the copy. The destination then holds a partial copy.
     std::error_code Copy(int from, int to, std::uint64_t size, const StepDone& stepDone);
 
-  private:
+private:
     struct Transfer {
         int from;
         int to;

@@ -28,7 +28,7 @@ namespace kitforge {
 // is copied), when the output folder cannot be created, or when a file cannot be read, written,
 // given its attributes or renamed into place (the copy stops at that file).
 class FileCopier {
-  public:
+public:
     explicit FileCopier(CopyProgress& progress) : progress_(progress) {}
 
     FileCopier(const FileCopier&) = delete;
@@ -36,7 +36,7 @@ class FileCopier {
 
     CopyResult Run(const CopyPlan& plan, const std::filesystem::path& outputFolder);
 
-  private:
+private:
     CopyResult PrepareOutput(const CopyPlan& plan, const std::filesystem::path& outputFolder);
     CopyResult CopyOne(const std::filesystem::path& source, const std::filesystem::path& folder,
                        const std::string& name);

@@ -11,7 +11,7 @@ namespace kitforge {
 // into place by CommitAs. Until it is committed, destroying it closes and removes it, so an
 // abandoned copy never leaves a partial file behind, neither under its own name nor the target's.
 class StagingFile {
-  public:
+public:
     StagingFile() = default;
     ~StagingFile();
 
@@ -28,7 +28,7 @@ class StagingFile {
     // the file is still removed by the destructor and whatever stands at target is untouched.
     std::error_code CommitAs(const std::filesystem::path& target);
 
-  private:
+private:
     UniqueFd fd_;
     std::filesystem::path path_;
     bool committed_ = false;

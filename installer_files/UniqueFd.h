@@ -4,7 +4,7 @@ namespace kitforge {
 
 // Sole owner of an open file descriptor, closed when the owner goes. -1 means none.
 class UniqueFd {
-  public:
+public:
     UniqueFd() = default;
     explicit UniqueFd(int fd) : fd_(fd) {}
     ~UniqueFd();
@@ -21,7 +21,7 @@ class UniqueFd {
     // report a failed write only there). The descriptor is released either way.
     int Close();
 
-  private:
+private:
     int fd_ = -1;
 };
 

@@ -5,7 +5,7 @@ namespace kitforge {
 // Owns one open POSIX file descriptor and closes it when destroyed; closing also releases an
 // flock held through it. A handle made from a negative descriptor (a failed open) is empty.
 class FileHandle {
-  public:
+public:
     FileHandle() = default;
     explicit FileHandle(int descriptor);
     ~FileHandle();
@@ -20,7 +20,7 @@ class FileHandle {
     // Closes now and reports whether that succeeded: a delayed write error shows up here.
     bool Close();
 
-  private:
+private:
     int descriptor_ = -1;
 };
 

@@ -31,13 +31,13 @@ struct IniLine {
 // end is still a line, and an empty text has none. The text must outlive the cursor and the
 // lines it hands out.
 class IniLineCursor {
-  public:
+public:
     explicit IniLineCursor(std::string_view text);
 
     // Fills line with the next line and returns true, or returns false at the end of the text.
     bool Next(IniLine& line);
 
-  private:
+private:
     std::string_view text_;
     std::size_t position_ = 0;
 };

@@ -13,7 +13,7 @@ namespace kitforge {
 // Edits do not check their arguments: callers refuse names and values that the IsStorable
 // functions reject, since those would add or split lines.
 class IniText {
-  public:
+public:
     explicit IniText(std::string text);
 
     const std::string& Text() const { return text_; }
@@ -42,7 +42,7 @@ class IniText {
     // A file in UTF-16 is not in this layout; callers neither read nor edit it.
     static bool HasUtf16Mark(std::string_view text);
 
-  private:
+private:
     struct Location;
 
     Location Locate(std::string_view section, std::string_view key) const;

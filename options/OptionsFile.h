@@ -12,7 +12,7 @@ namespace kitforge {
 // open file in between. The file's layout and how it is found are those of IniText and
 // ProfileFile; values are returned exactly as stored, untrimmed.
 class OptionsFile {
-  public:
+public:
     static OptionsFile& Instance();
 
     OptionsFile(const OptionsFile&) = delete;
@@ -42,7 +42,7 @@ class OptionsFile {
     // WriteString with value as decimal text (a minus sign if negative, then the digits).
     bool WriteInt(std::string_view section, std::string_view key, int value);
 
-  private:
+private:
     OptionsFile() = default;
 
     std::optional<std::string> StoredValue(std::string_view section, std::string_view key) const;

@@ -66,7 +66,7 @@ public:
     // List boxes. Indexes are rows; -1 means none.
     int ListGetCount(int controlId) const;
     int ListAddString(int controlId, std::string_view text);  // new row, or -1 when refused
-    int ListDeleteString(int controlId, int row);              // rows left, or -1
+    int ListDeleteString(int controlId, int row);             // rows left, or -1
     std::intptr_t ListGetItemData(int controlId, int row) const;
     void ListSetItemData(int controlId, int row, std::intptr_t data);
     int ListGetCurSel(int controlId) const;

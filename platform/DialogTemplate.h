@@ -7,15 +7,15 @@ namespace kitforge {
 
 // What a control of a dialog template is. The backend builds one widget of that kind.
 enum class ControlKind {
-    Static,       // text label
-    Edit,         // single- or multi-line edit field
+    Static,  // text label
+    Edit,    // single- or multi-line edit field
     PushButton,
     CheckBox,     // automatic check box
     RadioButton,  // automatic radio button
     GroupBox,
     ListBox,
-    ComboBox,     // simple combo box: edit field with its list always shown
-    Icon,         // static icon; the text names the icon resource by number
+    ComboBox,  // simple combo box: edit field with its list always shown
+    Icon,      // static icon; the text names the icon resource by number
 };
 
 // Control style bits. Only what the templates use; the names follow the classic resource styles.
@@ -30,10 +30,10 @@ inline constexpr unsigned kAutoHScroll = 1U << 5;  // edit scrolls; without it t
 inline constexpr unsigned kBorder = 1U << 6;
 inline constexpr unsigned kMultiLine = 1U << 7;
 inline constexpr unsigned kReadOnly = 1U << 8;
-inline constexpr unsigned kVScroll = 1U << 9;      // vertical scroll bar
+inline constexpr unsigned kVScroll = 1U << 9;  // vertical scroll bar
 inline constexpr unsigned kAutoVScroll = 1U << 10;
-inline constexpr unsigned kNotify = 1U << 11;      // list box reports selection changes
-inline constexpr unsigned kSort = 1U << 12;        // list sorted (no template uses it)
+inline constexpr unsigned kNotify = 1U << 11;  // list box reports selection changes
+inline constexpr unsigned kSort = 1U << 12;    // list sorted (no template uses it)
 }  // namespace style
 
 inline constexpr int kNoControlId = -1;  // IDC_STATIC: a control nobody addresses

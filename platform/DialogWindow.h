@@ -57,7 +57,8 @@ public:
 };
 
 // Makes the window of a dialog from its template, owned by another dialog's window or by none.
-std::unique_ptr<DialogWindow> CreateDialogWindow(Dialog& dialog, const DialogTemplate& dialogTemplate,
+std::unique_ptr<DialogWindow> CreateDialogWindow(Dialog& dialog,
+                                                 const DialogTemplate& dialogTemplate,
                                                  DialogWindow* owner);
 
 // The dialog whose window the user is working in, or null.

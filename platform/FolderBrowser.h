@@ -22,8 +22,7 @@ struct FolderBrowserOptions {
     bool statusLine = false;  // shows a status line under the prompt
     std::function<void(FolderBrowserWindow&)> onInitialized;
     // Called with the selected folder's path, or nothing for an item that has none.
-    std::function<void(FolderBrowserWindow&, const std::optional<std::string>&)>
-        onSelectionChanged;
+    std::function<void(FolderBrowserWindow&, const std::optional<std::string>&)> onSelectionChanged;
 };
 
 // Lets the user choose a file-system folder, modal over owner. The chosen folder's path,

@@ -10,7 +10,7 @@ namespace kitforge {
 // so that its logic runs without a user interface; the settings page implements them on its list
 // box. Rows are numbered from 0 in the order in which they were appended.
 class SettingsList {
-  public:
+public:
     SettingsList(const SettingsList&) = delete;
     SettingsList& operator=(const SettingsList&) = delete;
     virtual ~SettingsList() = default;
@@ -23,7 +23,7 @@ class SettingsList {
     // Makes the row the list's selection and shows its setting.
     virtual void SelectAndShowRow(int row) = 0;
 
-  protected:
+protected:
     SettingsList() = default;
 };
 

@@ -35,7 +35,7 @@ bool IsStorableSettingName(std::string_view name);
 // builtinCount() + addedCount(); every operation treats any other index as no setting at all,
 // and the field readers give empty fields (kind Text) for it.
 class SettingsTable {
-  public:
+public:
     static constexpr int MaxSettings = 100;
 
     static SettingsTable& Instance();
@@ -90,7 +90,7 @@ class SettingsTable {
     // Ignored for an index that is not in use.
     void SetValue(int index, std::string newValue);
 
-  private:
+private:
     struct Entry {
         std::string name;
         std::string label;  // empty for a setting added by name

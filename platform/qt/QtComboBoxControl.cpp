@@ -48,8 +48,8 @@ private:
 
 }  // namespace
 
-QtComboBoxControl::QtComboBoxControl(const ControlTemplate& row, QWidget* parent,
-                                     int editHeight, Notifier notifier)
+QtComboBoxControl::QtComboBoxControl(const ControlTemplate& row, QWidget* parent, int editHeight,
+                                     Notifier notifier)
     : QtControl(row, new QWidget(parent), std::move(notifier)),
       edit_(new QLineEdit(Widget())),
       listWidget_(new QListWidget(Widget())),
@@ -58,9 +58,8 @@ QtComboBoxControl::QtComboBoxControl(const ControlTemplate& row, QWidget* parent
     Widget()->setFocusProxy(edit_);
     listWidget_->setFocusPolicy(Qt::NoFocus);
     listWidget_->setSelectionMode(QAbstractItemView::SingleSelection);
-    listWidget_->setVerticalScrollBarPolicy((row.style & style::kVScroll) != 0
-                                                ? Qt::ScrollBarAsNeeded
-                                                : Qt::ScrollBarAlwaysOff);
+    listWidget_->setVerticalScrollBarPolicy(
+        (row.style & style::kVScroll) != 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     listWidget_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     if ((row.style & style::kAutoHScroll) == 0) {
         edit_->setValidator(new FitsFieldValidator(edit_));

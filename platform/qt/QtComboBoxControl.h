@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-
 namespace kitforge {
 
 // A simple combo box: an edit field over a list that is always shown. Typing reports

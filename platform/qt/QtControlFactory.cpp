@@ -65,8 +65,8 @@ std::unique_ptr<QtControl> MakeByKind(const ControlTemplate& row, QWidget* paren
             return std::make_unique<QtButtonControl>(
                 row, new QRadioButton(ToQString(row.text), parent), std::move(notifier));
         case ControlKind::GroupBox:
-            return std::make_unique<QtPlainControl>(
-                row, new QGroupBox(ToQString(row.text), parent), std::move(notifier));
+            return std::make_unique<QtPlainControl>(row, new QGroupBox(ToQString(row.text), parent),
+                                                    std::move(notifier));
         case ControlKind::ListBox:
             return std::make_unique<QtListBoxControl>(row, parent, std::move(notifier));
         case ControlKind::ComboBox:

@@ -121,10 +121,9 @@ void QtDialogWindow::LinkFocusChain() {
         if (label == nullptr) {
             continue;
         }
-        const auto next = std::find_if(controls_.begin() + static_cast<std::ptrdiff_t>(i) + 1,
-                                       controls_.end(), [](const auto& control) {
-                                           return (control->Style() & style::kTabStop) != 0;
-                                       });
+        const auto next = std::find_if(
+            controls_.begin() + static_cast<std::ptrdiff_t>(i) + 1, controls_.end(),
+            [](const auto& control) { return (control->Style() & style::kTabStop) != 0; });
         label->SetBuddy(next != controls_.end() ? (*next)->FocusWidget() : nullptr);
     }
 }
@@ -161,7 +160,8 @@ int QtDialogWindow::DefaultButton() const {
 QtDialogWindow* QtDialogWindow::TopmostVisible() {
     QtDialogWindow* topmost = nullptr;
     for (QtDialogWindow* window : LiveWindows()) {
-        if (window->IsVisible() && (topmost == nullptr || window->shownOrder_ > topmost->shownOrder_)) {
+        if (window->IsVisible() &&
+            (topmost == nullptr || window->shownOrder_ > topmost->shownOrder_)) {
             topmost = window;
         }
     }

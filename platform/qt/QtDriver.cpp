@@ -249,9 +249,8 @@ void Driver::ReplaceText(int dialog, int control, std::string_view text) {
 }
 
 void Driver::PressKey(int dialog, int control, Key key) {
-    ActOnControl(dialog, control, [key](QtControl& found) {
-        QTest::keyClick(FocusControl(found), QtKeyOf(key));
-    });
+    ActOnControl(dialog, control,
+                 [key](QtControl& found) { QTest::keyClick(FocusControl(found), QtKeyOf(key)); });
 }
 
 void Driver::PressKey(int dialog, Key key) {

@@ -43,7 +43,7 @@ QtMultiLineEditControl::QtMultiLineEditControl(const ControlTemplate& row, QWidg
         edit->setFrameShape(QFrame::NoFrame);
     }
     edit->setVerticalScrollBarPolicy((row.style & style::kVScroll) != 0 ? Qt::ScrollBarAsNeeded
-                                                                         : Qt::ScrollBarAlwaysOff);
+                                                                        : Qt::ScrollBarAlwaysOff);
     edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this] { Send(Notify::Change); });
 }

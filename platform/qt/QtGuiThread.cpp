@@ -34,8 +34,7 @@ bool Wait(std::future<void>& done, const char* what) {
     if (done.wait_for(kAnswerTimeout) == std::future_status::ready) {
         return true;
     }
-    ReportDriverFailure(std::string("the user interface did not answer within 10 s while ") +
-                        what);
+    ReportDriverFailure(std::string("the user interface did not answer within 10 s while ") + what);
     return false;
 }
 

@@ -49,8 +49,8 @@ public:
         auto* widget = qobject_cast<QWidget*>(watched);
         QtDialogWindow* window = DialogWindowOf(widget);
         // Only the first delivery of a key counts, not its propagation to the parents.
-        if (window == nullptr || (QApplication::focusWidget() != nullptr &&
-                                  widget != QApplication::focusWidget())) {
+        if (window == nullptr ||
+            (QApplication::focusWidget() != nullptr && widget != QApplication::focusWidget())) {
             return false;
         }
         return Route(*window, widget, *static_cast<QKeyEvent*>(event));

@@ -66,14 +66,13 @@ void QtListOperations::OnUserSelection(const std::function<void()>& function) {
     });
 }
 
-QtListBoxControl::QtListBoxControl(const ControlTemplate& row, QWidget* parent,
-                                   Notifier notifier)
+QtListBoxControl::QtListBoxControl(const ControlTemplate& row, QWidget* parent, Notifier notifier)
     : QtControl(row, new QListWidget(parent), std::move(notifier)),
       list_(static_cast<QListWidget*>(Widget())) {
     auto* list = static_cast<QListWidget*>(Widget());
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setVerticalScrollBarPolicy((row.style & style::kVScroll) != 0 ? Qt::ScrollBarAsNeeded
-                                                                         : Qt::ScrollBarAlwaysOff);
+                                                                        : Qt::ScrollBarAlwaysOff);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     if ((row.style & style::kBorder) == 0) {
         list->setFrameShape(QFrame::NoFrame);

@@ -1,7 +1,7 @@
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
-#include "platform/qt/QtDialogWindow.h"
 #include "platform/qt/QtDialogWidget.h"
+#include "platform/qt/QtDialogWindow.h"
 #include "platform/qt/QtText.h"
 
 #include <QMessageBox>

@@ -109,8 +109,8 @@ std::string DescribeScreen() {
         DescribeDialog(out, *window);
     }
     if (QMessageBox* box = OpenMessageBox()) {
-        out += "message box \"" + ToStdString(box->windowTitle()) + "\": " +
-               ToStdString(box->text()) + "\n";
+        out += "message box \"" + ToStdString(box->windowTitle()) +
+               "\": " + ToStdString(box->text()) + "\n";
     }
     if (QtFolderBrowser* browser = QtFolderBrowser::Open()) {
         out += "folder browser \"" + browser->Prompt() + "\" at " + browser->SelectedPath() + "\n";

@@ -27,8 +27,8 @@ QtStaticControl::QtStaticControl(const ControlTemplate& row, QWidget* parent, No
     QLabel* label = Label();
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    const Qt::Alignment horizontal = (row.style & style::kCenter) != 0 ? Qt::AlignHCenter
-                                                                       : Qt::AlignLeft;
+    const Qt::Alignment horizontal =
+        (row.style & style::kCenter) != 0 ? Qt::AlignHCenter : Qt::AlignLeft;
     label->setAlignment(horizontal | Qt::AlignTop);
     Render();
 }

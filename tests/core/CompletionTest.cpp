@@ -18,7 +18,7 @@ const std::vector<std::string> kItems{"POP Server Name", "POP Account", "SMTP Se
 // and the selection the way an edit control does, then the completion runs with the flag that
 // the key leaves (Delete and Backspace disarm, every other key arms).
 class ComboField {
-  public:
+public:
     void Type(char c) { Edit(std::string(1, c), 0, 0, true); }
     void Backspace() { Edit("", selection_.start == selection_.end ? 1 : 0, 0, false); }
     void Delete() { Edit("", 0, selection_.start == selection_.end ? 1 : 0, false); }
@@ -35,7 +35,7 @@ class ComboField {
     EditSelection selection() const { return selection_; }
     int item() const { return item_; }
 
-  private:
+private:
     // Replaces the selection with `insert`; an empty selection first widens by `before`
     // characters before the caret and `after` characters behind it.
     void Edit(const std::string& insert, int before, int after, bool armed) {

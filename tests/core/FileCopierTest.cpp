@@ -29,7 +29,7 @@ constexpr std::uint64_t kMiB = 1 << 20;
 
 // Records what the copy reports, and asks to cancel once a given number of bytes is done.
 class RecordingProgress : public CopyProgress {
-  public:
+public:
     struct Start {
         std::string name;
         std::uint64_t bytesDone;
@@ -81,7 +81,7 @@ std::vector<std::string> NamesIn(const fs::path& folder) {
 }
 
 class CopyFolders : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "kitforge-copy-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);

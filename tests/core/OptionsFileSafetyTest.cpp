@@ -24,7 +24,7 @@ namespace {
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempFolder {
-  public:
+public:
     TempFolder() {
         std::error_code error;
         std::string pattern =
@@ -43,7 +43,7 @@ class TempFolder {
     const std::string& Path() const { return path_; }
     std::string File(const std::string& name) const { return path_ + "/" + name; }
 
-  private:
+private:
     std::string path_;
 };
 
@@ -78,7 +78,7 @@ ProfileFile::EditOutcome ReplaceWithNew(std::string& contents) {
 }
 
 class OptionsFileSafety : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_FALSE(folder_.Path().empty());
         WizardState::Instance() = WizardState{};

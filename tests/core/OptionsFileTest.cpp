@@ -20,7 +20,7 @@ using namespace std::string_literals;
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempFolder {
-  public:
+public:
     TempFolder() {
         std::error_code error;
         std::string pattern =
@@ -39,7 +39,7 @@ class TempFolder {
     const std::string& Path() const { return path_; }
     std::string File(const std::string& name) const { return path_ + "/" + name; }
 
-  private:
+private:
     std::string path_;
 };
 
@@ -68,7 +68,7 @@ std::vector<std::string> NamesIn(const std::string& folder) {
 }
 
 class OptionsFileFolder : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_FALSE(folder_.Path().empty());
         WizardState::Instance() = WizardState{};

@@ -24,7 +24,7 @@ using Rows = std::vector<std::pair<std::string, int>>;
 
 // A settings list held in a vector that refuses rows beyond its capacity.
 class RowList final : public SettingsList {
-  public:
+public:
     explicit RowList(int capacity = SettingsTable::MaxSettings) : capacity_(capacity) {}
 
     int RowCount() const override { return static_cast<int>(rows_.size()); }
@@ -44,7 +44,7 @@ class RowList final : public SettingsList {
 
     int selectedRow = -1;
 
-  private:
+private:
     static std::size_t Slot(int row) { return static_cast<std::size_t>(row); }
 
     int capacity_;
@@ -54,7 +54,7 @@ class RowList final : public SettingsList {
 // Every test starts from a freshly loaded process whose options file is Instopt.ini in a new
 // temporary folder; the file itself exists only once a test writes it.
 class SettingsTableTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::random_device random;
         do {

@@ -17,8 +17,8 @@ namespace {
 class Help : public WizardTest {
 protected:
     TempDir dir;
-    std::string output = (dir.Write("out/Instopt.ini", "[General]\r\nAPP_VERSION=5.2.1\r\n"),
-                          dir / "out");
+    std::string output =
+        (dir.Write("out/Instopt.ini", "[General]\r\nAPP_VERSION=5.2.1\r\n"), dir / "out");
 };
 
 struct HelpCase {
@@ -29,8 +29,8 @@ struct HelpCase {
 
 TEST_F(Help, EachPageShowsItsTopicForHelpAndItsDialogTopicForF1) {
     const HelpCase cases[] = {
-        {IDD_OUTPUT_FOLDER, IDC_HELP_OUTPUT, 6}, {IDD_SOURCE_FOLDER, IDC_HELP_SOURCE, 7},
-        {IDD_SETTINGS, IDC_HELP_SETTINGS, 3},    {IDD_DIRECTORIES, IDC_HELP_DIRECTORIES, 5},
+        {IDD_OUTPUT_FOLDER, IDC_HELP_OUTPUT, 6},  {IDD_SOURCE_FOLDER, IDC_HELP_SOURCE, 7},
+        {IDD_SETTINGS, IDC_HELP_SETTINGS, 3},     {IDD_DIRECTORIES, IDC_HELP_DIRECTORIES, 5},
         {IDD_COMPONENTS, IDC_HELP_COMPONENTS, 4},
     };
     Driver::Type(IDD_OUTPUT_FOLDER, IDC_OUTPUT_FOLDER, output);

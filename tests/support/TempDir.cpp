@@ -8,7 +8,8 @@
 namespace kitforge::test {
 
 TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kitforge-test-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "kitforge-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) != nullptr) {
         path_ = pattern;
     }
