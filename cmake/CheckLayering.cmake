@@ -8,6 +8,7 @@ function(headers_of source out)
         message(FATAL_ERROR "Cannot list the headers of ${source}:\n${errors}")
     endif()
     string(REPLACE "\\\n" " " deps "${deps}")
+    string(REPLACE "\n" " " deps "${deps} ")
     set(${out} "${deps}" PARENT_SCOPE)
 endfunction()
 
