@@ -1,5 +1,7 @@
 #include "installer_files/CanonicalFolder.h"
 
+#include "app/AsciiCase.h"
+
 #include <algorithm>
 
 namespace kitforge {
@@ -7,11 +9,6 @@ namespace kitforge {
 namespace {
 
 constexpr char kSeparator = '/';
-
-// Only ASCII letters fold: bytes of other characters are left alone, whatever the locale says.
-char FoldAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 }  // namespace
 
@@ -23,8 +20,7 @@ std::string MakeCanonical(std::string folder) {
 }
 
 bool SameFolderIgnoringCase(std::string_view first, std::string_view second) {
-    return std::ranges::equal(first, second,
-                              [](char a, char b) { return FoldAscii(a) == FoldAscii(b); });
+    return EqualsIgnoringAsciiCase(first, second);
 }
 
 }  // namespace kitforge

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "options/AsciiCase.h"
+#include "app/AsciiCase.h"
 
 namespace kitforge {
 

@@ -1,5 +1,7 @@
 #include "settings/Completion.h"
 
+#include "app/AsciiCase.h"
+
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -58,7 +60,7 @@ std::optional<EditSelection> UnpackEditSelection(std::int32_t packed) {
 
 int FindItemWithPrefix(std::span<const std::string> items, std::string_view prefix) {
     const auto match = std::find_if(items.begin(), items.end(), [prefix](const std::string& item) {
-        return setting_text::StartsWithIgnoringCase(item, prefix);
+        return StartsWithIgnoringAsciiCase(item, prefix);
     });
     return match == items.end() ? -1 : static_cast<int>(match - items.begin());
 }

@@ -11,14 +11,6 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-char FoldAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameIgnoringCase(char a, char b) {
-    return FoldAscii(a) == FoldAscii(b);
-}
-
 }  // namespace
 
 bool IsWhiteSpace(char c) {
@@ -57,15 +49,6 @@ std::string DecimalText(std::int32_t value) {
 
 bool IsDecimalDigits(std::string_view text) {
     return std::all_of(text.begin(), text.end(), IsDigit);
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), SameIgnoringCase);
-}
-
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
 }
 
 }  // namespace kitforge::setting_text

@@ -26,7 +26,5 @@ std::string DecimalText(std::int32_t value);
 // True when every character is a decimal digit "0" to "9" (also for the empty text).
 bool IsDecimalDigits(std::string_view text);
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b);
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix);
 
 }  // namespace kitforge::setting_text

@@ -1,5 +1,7 @@
 #include "settings/SettingsTable.h"
 
+#include "app/AsciiCase.h"
+
 #include <utility>
 
 #include "app/WizardState.h"
@@ -206,7 +208,7 @@ const SettingsTable::Entry& SettingsTable::EntryAt(int index) const {
 bool SettingsTable::IsListedByName(const SettingsList& list, std::string_view settingName) const {
     for (int row = 0; row < list.RowCount(); ++row) {
         const int index = list.RowTableIndex(row);
-        if (IsInUse(index) && setting_text::EqualsIgnoringCase(name(index), settingName)) {
+        if (IsInUse(index) && EqualsIgnoringAsciiCase(name(index), settingName)) {
             return true;
         }
     }

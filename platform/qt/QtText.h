@@ -32,7 +32,4 @@ inline int PositionOfByteOffset(const QString& text, int byteOffset) {
     return static_cast<int>(text.size());
 }
 
-// Compares without regard to case: ASCII letters fold, every other byte stands as it is.
-bool StartsWithIgnoringAsciiCase(std::string_view text, std::string_view prefix);
-
 }  // namespace kitforge

@@ -1,16 +1,12 @@
-#include "options/AsciiCase.h"
+#include "app/AsciiCase.h"
 
 #include <cstddef>
 
 namespace kitforge {
 
-namespace {
-
 char FoldAscii(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
-
-}  // namespace
 
 bool EqualsIgnoringAsciiCase(std::string_view left, std::string_view right) {
     if (left.size() != right.size()) {
@@ -22,6 +18,11 @@ bool EqualsIgnoringAsciiCase(std::string_view left, std::string_view right) {
         }
     }
     return true;
+}
+
+bool StartsWithIgnoringAsciiCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           EqualsIgnoringAsciiCase(text.substr(0, prefix.size()), prefix);
 }
 
 }  // namespace kitforge

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace kitforge {
+
+// Comparison without regard to case, as the wizard compares names of settings, sections, keys,
+// files and folders: ASCII letters match in either case, every other byte only itself, so
+// multi-byte characters compare as units whatever the locale says.
+char FoldAscii(char c);
+bool EqualsIgnoringAsciiCase(std::string_view left, std::string_view right);
+bool StartsWithIgnoringAsciiCase(std::string_view text, std::string_view prefix);
+
+}  // namespace kitforge
