@@ -16,8 +16,8 @@ std::error_code LastError() {
 // Errors by which the kernel declines an in-place copy between these two files, as opposed to a
 // failure of the files themselves.
 bool DeclinesInPlace(int error) {
-    return error == ENOSYS || error == EXDEV || error == EINVAL || error == EOPNOTSUPP ||
-           error == ENOTSUP;
+    // ENOTSUP is the same number as EOPNOTSUPP here.
+    return error == ENOSYS || error == EXDEV || error == EINVAL || error == EOPNOTSUPP;
 }
 
 std::error_code WriteAll(int to, const char* data, std::size_t size) {
