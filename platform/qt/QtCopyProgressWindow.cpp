@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,6 +25,9 @@ namespace kitforge {
 namespace {
 
 constexpr int kBarSteps = 100;
+// How often the copy lets the window paint and take a Cancel: often enough to look live,
+// rarely enough that painting 500 file names costs the copy nothing worth measuring.
+constexpr qint64 kPaintIntervalMs = 30;
 
 QPointer<QtCopyProgressWindow>& OpenWindow() {
     static QPointer<QtCopyProgressWindow> window;
@@ -105,23 +109,31 @@ void QtCopyProgressWindow::Start() {
     OpenWindow() = this;
     show();
     KeepPainting();
+    sincePainted_.start();
+}
+
+void QtCopyProgressWindow::PaintWhenDue() {
+    if (sincePainted_.elapsed() >= kPaintIntervalMs) {
+        KeepPainting();
+        sincePainted_.restart();
+    }
 }
 
 void QtCopyProgressWindow::FileStarted(const std::string& name, std::uint64_t bytesDone,
                                        std::uint64_t bytesTotal) {
     file_->setText(ToQString(name));
     ShowBytes(bytesDone, bytesTotal);
-    KeepPainting();
+    PaintWhenDue();
     WaitWhileHeld();
 }
 
 void QtCopyProgressWindow::BytesCopied(std::uint64_t bytesDone, std::uint64_t bytesTotal) {
     ShowBytes(bytesDone, bytesTotal);
-    KeepPainting();
+    PaintWhenDue();
 }
 
 bool QtCopyProgressWindow::CancelRequested() {
-    KeepPainting();
+    PaintWhenDue();
     return cancelRequested_;
 }
 

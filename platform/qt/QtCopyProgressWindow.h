@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -56,12 +57,14 @@ protected:
 
 private:
     void ShowBytes(std::uint64_t bytesDone, std::uint64_t bytesTotal);
+    void PaintWhenDue();
     void WaitWhileHeld();
 
     QLabel* file_;
     QProgressBar* bar_;
     QPushButton* cancel_;
     bool cancelRequested_ = false;
+    QElapsedTimer sincePainted_;
     QEventLoop* holdLoop_ = nullptr;
 };
 
