@@ -4,6 +4,9 @@
 #include "res/ProgramIcon.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
+#include <QImageReader>
 #include <QPixmap>
 #include <QStyle>
 
@@ -11,10 +14,14 @@ namespace kitforge {
 
 QIcon IconResource(int iconId) {
     if (iconId == IDI_PROGRAM) {
-        QPixmap pixmap;
         const auto bytes = ProgramIconPng();
-        pixmap.loadFromData(bytes.data(), static_cast<uint>(bytes.size()), "PNG");
-        return QIcon(pixmap);
+        QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                                  static_cast<qsizetype>(bytes.size()));
+        QBuffer buffer(&data);
+        // The format is known: asking the reader to guess would load every image plugin.
+        QImageReader reader(&buffer, "png");
+        reader.setAutoDetectImageFormat(false);
+        return QIcon(QPixmap::fromImage(reader.read()));
     }
     if (iconId == IDI_WARNING) {
         // The program has no icon of that number: the toolkit's warning symbol stands in.
