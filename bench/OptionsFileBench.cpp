@@ -3,16 +3,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "bench/OptionsFileText.h"
 #include "bench/RecordingReporter.h"
 #include "bench/ScratchFolder.h"
+#include "bench/WriteOptionsFile.h"
 #include "options/OptionsFile.h"
 
 namespace kitforge {
@@ -30,8 +31,8 @@ struct SizedFile {
 };
 
 std::vector<std::string> CustomKeys() {
-    return {"PopServer", "POPAccount", "SMTPServer", "SmtpAuthAllowed", "ReturnAddress",
-            "DomainQualifier", "LeaveOnServerDays"};
+    return {"PopServer",     "POPAccount",      "SMTPServer",       "SmtpAuthAllowed",
+            "ReturnAddress", "DomainQualifier", "LeaveOnServerDays"};
 }
 
 // Two values in turn, so that every write really replaces the file: writing the value a key
@@ -86,7 +87,7 @@ void PrintGrowth(const RecordingReporter& reporter, const char* operation) {
         PrintRatio(std::string(operation) + " " + std::to_string(larger) + "/" +
                        std::to_string(smaller) + " lines",
                    reporter.Ratio(Named(operation, larger), Named(operation, smaller)),
-                   "about 10x, linear");
+                   "linear is about 10x");
     }
 }
 
@@ -94,9 +95,13 @@ std::vector<SizedFile> MakeFiles(const ScratchFolder& folder) {
     const std::vector<std::string> keys = CustomKeys();
     std::vector<SizedFile> files;
     for (const std::int64_t lines : kLineCounts) {
-        const OptionsFileText text(static_cast<std::size_t>(lines), keys);
-        const std::string name = std::to_string(lines) + "/Instopt.ini";
-        files.push_back({lines, folder.Write(name, text.Text()), text.Text().size()});
+        const std::filesystem::path path = folder.MakeFolder(std::to_string(lines)) / "Instopt.ini";
+        const std::optional<std::uintmax_t> bytes =
+            WriteOptionsFile(path, static_cast<std::size_t>(lines), keys);
+        if (!bytes) {
+            return {};
+        }
+        files.push_back({lines, path.string(), static_cast<std::size_t>(*bytes)});
     }
     return files;
 }
@@ -107,19 +112,16 @@ int Run(int argc, char** argv) {
         return 1;
     }
     const ScratchFolder folder("kitforge-bench-options");
-    const std::vector<SizedFile> files =
-        folder.Valid() ? MakeFiles(folder) : std::vector<SizedFile>{};
-    const bool written = !files.empty() && std::ranges::none_of(files, [](const SizedFile& file) {
-        return file.path.empty();
-    });
-    if (!written) {
+    const std::vector<SizedFile> files = MakeFiles(folder);
+    if (files.empty()) {
         std::fprintf(stderr, "cannot write the options files in a temporary folder\n");
         return 1;
     }
+    // Each size's read follows its write, so that both run with the memory allocator in the
+    // state that files of that size leave it in; a larger file measured earlier would make the
+    // smaller ones cheaper than in the wizard.
     for (const SizedFile& file : files) {
         Register("WriteString", MeasureWrite, file);
-    }
-    for (const SizedFile& file : files) {
         Register("ReadString", MeasureRead, file);
     }
     RecordingReporter reporter;

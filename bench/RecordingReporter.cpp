@@ -1,5 +1,7 @@
 #include "bench/RecordingReporter.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 
 namespace kitforge {
@@ -25,6 +27,9 @@ std::string NameOf(const benchmark::BenchmarkReporter::Run& run) {
 }
 
 }  // namespace
+
+RecordingReporter::RecordingReporter()
+    : ConsoleReporter(::isatty(STDOUT_FILENO) != 0 ? OO_ColorTabular : OO_Tabular) {}
 
 void RecordingReporter::ReportRuns(const std::vector<Run>& reports) {
     for (const Run& run : reports) {
@@ -68,11 +73,11 @@ std::optional<double> RecordingReporter::Ratio(const std::string& later,
     return *top / *bottom;
 }
 
-void PrintRatio(const std::string& what, std::optional<double> ratio, const std::string& goal) {
+void PrintRatio(const std::string& what, std::optional<double> ratio, const std::string& note) {
     if (ratio) {
-        std::printf("ratio %s: %.2fx (goal %s)\n", what.c_str(), *ratio, goal.c_str());
+        std::printf("ratio %s: %.2fx (%s)\n", what.c_str(), *ratio, note.c_str());
     } else {
-        std::printf("ratio %s: n/a (goal %s)\n", what.c_str(), goal.c_str());
+        std::printf("ratio %s: n/a (%s)\n", what.c_str(), note.c_str());
     }
     std::fflush(stdout);
 }

@@ -14,8 +14,9 @@ namespace kitforge {
 // benchmark is named as registered with its arguments ("WriteString/1000"); with repetitions
 // its median counts, otherwise its one run.
 class RecordingReporter final : public benchmark::ConsoleReporter {
-  public:
-    RecordingReporter() = default;
+public:
+    // Colours the report only when it goes to a terminal.
+    RecordingReporter();
 
     void ReportRuns(const std::vector<Run>& reports) override;
 
@@ -25,7 +26,7 @@ class RecordingReporter final : public benchmark::ConsoleReporter {
     // later / earlier, or nothing when either is missing or earlier took no time.
     std::optional<double> Ratio(const std::string& later, const std::string& earlier) const;
 
-  private:
+private:
     struct Recorded {
         double seconds = 0;
         bool median = false;
@@ -36,8 +37,8 @@ class RecordingReporter final : public benchmark::ConsoleReporter {
     std::map<std::string, Recorded> recorded_;
 };
 
-// Prints "ratio <what>: <value>x (goal <goal>)" for a summary that scripts can pick up; "n/a"
-// when the ratio is missing.
-void PrintRatio(const std::string& what, std::optional<double> ratio, const std::string& goal);
+// Prints "ratio <what>: <value>x (<note>)" as one line that scripts pick up; "n/a" in place of
+// the value when the ratio is missing.
+void PrintRatio(const std::string& what, std::optional<double> ratio, const std::string& note);
 
 }  // namespace kitforge

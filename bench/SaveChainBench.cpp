@@ -7,14 +7,16 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/WizardState.h"
-#include "bench/OptionsFileText.h"
 #include "bench/RecordingReporter.h"
 #include "bench/ScratchFolder.h"
 #include "bench/VectorSettingsList.h"
+#include "bench/WriteOptionsFile.h"
 #include "options/OptionsFile.h"
 #include "settings/SettingsTable.h"
 
@@ -138,17 +140,17 @@ void PrintSummary(const RecordingReporter& reporter) {
     const std::optional<double> chain = reporter.Seconds(kChainName);
     const std::optional<double> single = reporter.Seconds(kSingleName);
     if (chain && single) {
-        std::printf("save chain of %d writes on %zu lines: %.2f ms per chain, %.3f ms per write; "
-                    "single WriteString %.3f ms\n",
-                    kChainWrites, kFileLines, *chain * 1e3, *chain * 1e3 / kChainWrites,
-                    *single * 1e3);
+        std::printf(
+            "save chain of %d writes on %zu lines: %.2f ms per chain, %.3f ms per write; "
+            "single WriteString %.3f ms\n",
+            kChainWrites, kFileLines, *chain * 1e3, *chain * 1e3 / kChainWrites, *single * 1e3);
     }
     const std::optional<double> ratio = reporter.Ratio(kChainName, kSingleName);
     PrintRatio("save chain/single WriteString", ratio,
-               "about " + std::to_string(kChainWrites) + "x, one file update per write");
+               "one file update per write is about " + std::to_string(kChainWrites) + "x");
     PrintRatio("save chain per write/single WriteString",
                ratio ? std::optional<double>(*ratio / kChainWrites) : std::nullopt,
-               "about 1x");
+               "one file update per write is about 1x");
 }
 
 int Run(int argc, char** argv) {
@@ -162,12 +164,12 @@ int Run(int argc, char** argv) {
         keys.push_back(AddedName(number));
     }
     const ScratchFolder folder("kitforge-bench-chain");
-    const OptionsFileText text(kFileLines, keys);
-    const std::string path = folder.Valid() ? folder.Write("Instopt.ini", text.Text()) : "";
-    WizardState::Instance().optionsFilePath = path;
+    const std::filesystem::path path = folder.Path() / "Instopt.ini";
+    const bool written = folder.Valid() && WriteOptionsFile(path, kFileLines, keys).has_value();
+    WizardState::Instance().optionsFilePath = path.string();
     OptionsFile::Instance().SelectOptionsFile();
     VectorSettingsList list;
-    if (path.empty() || !FillList(list, catalogueSize)) {
+    if (!written || !FillList(list, catalogueSize)) {
         std::fprintf(stderr, "cannot prepare the options file and the settings list\n");
         return 1;
     }

@@ -1,7 +1,7 @@
 #include "bench/ScratchFolder.h"
 
 #include <cstdlib>
-#include <fstream>
+#include <string>
 #include <system_error>
 
 namespace kitforge {
@@ -25,14 +25,14 @@ ScratchFolder::~ScratchFolder() {
     }
 }
 
-std::string ScratchFolder::Write(std::string_view name, std::string_view contents) const {
-    const std::filesystem::path file = path_ / name;
+std::filesystem::path ScratchFolder::MakeFolder(std::string_view name) const {
+    if (!Valid()) {
+        return {};
+    }
+    const std::filesystem::path folder = path_ / name;
     std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-    stream.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-    stream.close();
-    return stream ? file.string() : std::string();
+    std::filesystem::create_directory(folder, error);
+    return error ? std::filesystem::path() : folder;
 }
 
 }  // namespace kitforge

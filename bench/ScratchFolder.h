@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
 #include <string_view>
 
 namespace kitforge {
@@ -10,7 +9,7 @@ namespace kitforge {
 // everything in it when the object goes. Valid() is false when the folder could not be made;
 // the benchmarks then stop before measuring anything.
 class ScratchFolder {
-  public:
+public:
     explicit ScratchFolder(std::string_view prefix);
     ~ScratchFolder();
     ScratchFolder(const ScratchFolder&) = delete;
@@ -19,11 +18,11 @@ class ScratchFolder {
     bool Valid() const { return !path_.empty(); }
     const std::filesystem::path& Path() const { return path_; }
 
-    // Writes a whole file inside the folder, making the folders of name, and returns its path,
-    // or an empty text when the file could not be written completely.
-    std::string Write(std::string_view name, std::string_view contents) const;
+    // Makes a folder of that name inside this one and returns its path, or an empty path when
+    // it could not be made.
+    std::filesystem::path MakeFolder(std::string_view name) const;
 
-  private:
+private:
     std::filesystem::path path_;
 };
 

@@ -12,7 +12,7 @@ namespace kitforge {
 // The settings page's rows without a list box: texts and table indexes in a vector. It takes
 // every row, and showing a row makes its setting the table's selected one, as the page does.
 class VectorSettingsList final : public SettingsList {
-  public:
+public:
     VectorSettingsList() = default;
 
     int RowCount() const override;
@@ -22,7 +22,7 @@ class VectorSettingsList final : public SettingsList {
     void SetRowTableIndex(int row, int index) override;
     void SelectAndShowRow(int row) override;
 
-  private:
+private:
     struct Row {
         std::string text;
         int tableIndex = -1;

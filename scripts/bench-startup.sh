@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Start-up to the first page shown, and peak memory, of the wizard against a minimal Qt dialog
+# program built the same way. Both run on Qt's offscreen platform (no X server, the same on
+# every machine); each ends through its Cancel button once its window is shown and painted,
+# and exits non-zero if it never was, which stops this script.
+# The two programs take turns start by start, so that a machine whose load changes during the
+# measurement burdens both alike. Wall time per start is taken with bash's clock around each
+# start, peak resident memory with GNU time in a second round of turns.
+# Usage: scripts/bench-startup.sh path/to/startup_probe path/to/minimal_dialog [runs]
+set -euo pipefail
+probe=$1
+minimal=$2
+runs=${3:-100}
+warmups=5
+export QT_QPA_PLATFORM=offscreen
+export LC_ALL=C
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# Qt wants a private runtime folder; without one both programs warn on every start.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    export XDG_RUNTIME_DIR=$work/runtime
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+fi
+
+median() {
+    sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+ratio() {
+    awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'
+}
+
+# Appends the seconds one start took; the program's own output is dropped.
+time_start() {
+    local program=$1 log=$2 started ended
+    started=$EPOCHREALTIME
+    "$program" >/dev/null 2>&1
+    ended=$EPOCHREALTIME
+    awk -v a="$started" -v b="$ended" 'BEGIN { printf "%.6f\n", b - a }' >>"$log"
+}
+
+for _ in $(seq "$warmups"); do
+    "$probe" >/dev/null 2>&1
+    "$minimal" >/dev/null 2>&1
+done
+for _ in $(seq "$runs"); do
+    time_start "$probe" "$work/wizard.time"
+    time_start "$minimal" "$work/minimal.time"
+done
+for _ in $(seq "$runs"); do
+    /usr/bin/time -f %M -a -o "$work/wizard.rss" "$probe" >/dev/null 2>&1
+    /usr/bin/time -f %M -a -o "$work/minimal.rss" "$minimal" >/dev/null 2>&1
+done
+
+wizard_time=$(median <"$work/wizard.time")
+minimal_time=$(median <"$work/minimal.time")
+wizard_rss=$(median <"$work/wizard.rss")
+minimal_rss=$(median <"$work/minimal.rss")
+milliseconds() {
+    awk -v t="$1" 'BEGIN { printf "%.1f", t * 1000 }'
+}
+
+echo "start-up to the first page shown, median of $runs: wizard $(milliseconds "$wizard_time") ms," \
+    "minimal dialog $(milliseconds "$minimal_time") ms"
+echo "peak resident memory, median of $runs: wizard $wizard_rss KiB, minimal dialog $minimal_rss KiB"
+echo "ratio start-up wizard/minimal dialog, medians of $runs runs:" \
+    "$(ratio "$wizard_time" "$minimal_time")x (goal at most 1.20x)"
+echo "ratio peak memory wizard/minimal dialog, medians of $runs runs:" \
+    "$(ratio "$wizard_rss" "$minimal_rss")x (goal at most 1.20x)"
