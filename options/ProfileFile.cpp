@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <filesystem>
+#include <thread>
 
 #include "options/FileHandle.h"
 #include "options/OptionsFileName.h"
@@ -20,6 +21,9 @@ namespace {
 // Each retry follows a replacement by another writer, so this bound is never reached in use;
 // it only keeps a pathological file system from looping for ever.
 constexpr int kMaxAttempts = 1000;
+constexpr std::chrono::milliseconds kLockPoll{10};
+
+using Clock = std::chrono::steady_clock;
 
 enum class LockState { Locked, Missing, Stale, Failed };
 enum class MissingStep { Succeeded, Failed, Retry };
@@ -62,18 +66,23 @@ FileHandle OpenForReading(const std::string& path) {
     return FileHandle(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
 }
 
-bool LockExclusive(int descriptor) {
-    while (::flock(descriptor, LOCK_EX) != 0) {
-        if (errno != EINTR) {
+// Polls rather than blocks, so that a holder that never lets go makes the write fail in time.
+bool LockExclusive(int descriptor, Clock::time_point deadline) {
+    while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) {
             return false;
         }
+        if (Clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(kLockPoll);
     }
     return true;
 }
 
 // A writer that waited for the lock may find that the file it opened has meanwhile been
 // replaced; it must then start over on the new file, or it would overwrite that writer's change.
-LockState LockTarget(const std::string& name, LockedTarget& target) {
+LockState LockTarget(const std::string& name, Clock::time_point deadline, LockedTarget& target) {
     std::error_code error;
     const std::filesystem::path real = std::filesystem::canonical(name, error);
     if (error) {
@@ -87,7 +96,8 @@ LockState LockTarget(const std::string& name, LockedTarget& target) {
         return errno == ENOENT ? LockState::Stale : LockState::Failed;
     }
     struct stat current {};
-    if (!LockExclusive(target.handle.Get()) || ::fstat(target.handle.Get(), &target.status) != 0) {
+    if (!LockExclusive(target.handle.Get(), deadline) ||
+        ::fstat(target.handle.Get(), &target.status) != 0) {
         return LockState::Failed;
     }
     const bool replaced =
@@ -108,24 +118,42 @@ bool FolderExists(const std::string& name) {
     return std::filesystem::is_directory(folder.empty() ? "." : folder, error);
 }
 
+enum class Replacement { Done, Failed, NotLinkable };
+
+Replacement Replace(const LockedTarget& target, const std::string& contents,
+                    const ProfileFile::BeforeReplace& beforeReplace, TemporaryFile::Kind kind) {
+    TemporaryFile temporary(target.path, kind);
+    if (!temporary.Finish(contents, target.status)) {
+        return Replacement::Failed;
+    }
+    const bool unnamed = temporary.IsUnnamed();
+    if (!temporary.Name(target.path)) {
+        return unnamed ? Replacement::NotLinkable : Replacement::Failed;
+    }
+    if (beforeReplace && !beforeReplace(temporary.Path())) {
+        return Replacement::Failed;
+    }
+    return temporary.CommitOver(target.path) ? Replacement::Done : Replacement::Failed;
+}
+
 bool EditLocked(const LockedTarget& target, const ProfileFile::Edit& edit,
                 const ProfileFile::BeforeReplace& beforeReplace) {
     std::string contents;
     if (!IsWritable(target) || !ReadAll(target.handle.Get(), contents)) {
         return false;
     }
+    // The lock shuts out every other writer of this file, so no dot-file of it is in use now.
+    TemporaryFile::RemoveStale(target.path);
     const ProfileFile::EditOutcome outcome = edit(contents);
     if (outcome != ProfileFile::EditOutcome::Replace) {
         return outcome == ProfileFile::EditOutcome::Keep;
     }
-    TemporaryFile temporary(target.path);
-    if (!temporary.Finish(contents, target.status)) {
-        return false;
+    Replacement done = Replace(target, contents, beforeReplace, TemporaryFile::Kind::Unnamed);
+    if (done == Replacement::NotLinkable) {
+        // Some systems make unnamed files but let no unprivileged process link them.
+        done = Replace(target, contents, beforeReplace, TemporaryFile::Kind::Named);
     }
-    if (beforeReplace && !beforeReplace(temporary.Path())) {
-        return false;
-    }
-    return temporary.CommitOver(target.path);
+    return done == Replacement::Done;
 }
 
 // A missing file is first created empty, then locked and edited like any other, so that
@@ -158,7 +186,8 @@ void RemoveIfCreated(const LockedTarget& target, const std::optional<FileId>& cr
 
 }  // namespace
 
-ProfileFile::ProfileFile(std::string path) : path_(std::move(path)) {}
+ProfileFile::ProfileFile(std::string path, std::chrono::milliseconds lockWait)
+    : path_(std::move(path)), lockWait_(lockWait) {}
 
 std::optional<std::string> ProfileFile::Read() const {
     if (path_.empty()) {
@@ -179,10 +208,11 @@ bool ProfileFile::Update(const Edit& edit, const BeforeReplace& beforeReplace) c
         return false;
     }
     std::optional<FileId> created;
+    const Clock::time_point deadline = Clock::now() + lockWait_;
     for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
         const std::string name = ResolveOptionsFileName(path_);
         LockedTarget target;
-        const LockState state = LockTarget(name, target);
+        const LockState state = LockTarget(name, deadline, target);
         if (state == LockState::Locked) {
             const bool done = EditLocked(target, edit, beforeReplace);
             if (!done) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,9 +11,16 @@ namespace kitforge {
 // The path is looked up as ResolveOptionsFileName does, and symbolic links are followed: the
 // link stays and its target is replaced. An update holds an exclusive flock on the file for its
 // whole read-modify-write, so concurrent updates from any process never lose each other's
-// changes; reads take no lock, as a replaced file is never seen half written.
+// changes; reads take no lock, as a replaced file is never seen half written. A writer killed
+// at any moment leaves the file either as it was or wholly replaced; a kill in the instant
+// between naming its temporary file and the rename also leaves that complete dot-file, which
+// the next update of the file removes.
 class ProfileFile {
-  public:
+public:
+    // How long an update waits for another program's lock on the file before it fails: such
+    // locks last as long as one write, so a longer wait means the holder is stuck.
+    static constexpr std::chrono::milliseconds kDefaultLockWait{2000};
+
     enum class EditOutcome { Keep, Replace, Refuse };
     // Receives the file's current contents (empty for a missing file) and may change them.
     // Keep leaves the file as it is, Replace writes the changed contents, Refuse fails.
@@ -21,22 +29,26 @@ class ProfileFile {
     // over the file. Returning false makes the update fail there, as a failed rename would.
     using BeforeReplace = std::function<bool(const std::string& temporaryPath)>;
 
-    explicit ProfileFile(std::string path);
+    explicit ProfileFile(std::string path, std::chrono::milliseconds lockWait = kDefaultLockWait);
 
     // The file's contents, or nothing if it is missing, not a regular file or unreadable.
     std::optional<std::string> Read() const;
 
-    // Runs edit on the locked file's contents and writes the result through a temporary file
-    // in the same folder (flushed to disk, given the file's mode and owner, then renamed over
-    // it). A missing file in an existing folder is created with exactly the given name.
+    // Runs edit on the locked file's contents and writes the result through a TemporaryFile
+    // in the same folder (unnamed until the rename where the file system allows; flushed to
+    // disk, given the file's mode and owner, then renamed over it). While it holds the lock it
+    // first removes the temporary files of this file that killed writers left. A missing file
+    // in an existing folder is created with exactly the given name.
     // Returns true if the edit kept or replaced the contents; false, with the file left as it
     // was, if edit refuses, the path is empty, the folder is missing, the file is not a regular
-    // file, its mode lacks the owner's write permission or it is otherwise not writable, or
-    // any step of the replacement fails.
+    // file, its mode lacks the owner's write permission or it is otherwise not writable,
+    // another holder keeps the file locked for longer than the lock wait, or any step of the
+    // replacement fails.
     bool Update(const Edit& edit, const BeforeReplace& beforeReplace = {}) const;
 
-  private:
+private:
     std::string path_;
+    std::chrono::milliseconds lockWait_;
 };
 
 }  // namespace kitforge

@@ -1,15 +1,29 @@
 #include "options/TemporaryFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 namespace kitforge {
 
 namespace {
+
+// The characters and length of the unique part of a name, as mkstemp makes them, so that
+// RemoveStale recognises the names of both kinds of file.
+constexpr std::string_view kNameCharacters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kUniqueLength = 6;
+// A clash needs another file of exactly that name; the bound only stops a folder full of them.
+constexpr int kNameAttempts = 100;
 
 bool WriteAll(int descriptor, std::string_view contents) {
     while (!contents.empty()) {
@@ -41,26 +55,92 @@ bool CopyOwner(int descriptor, const struct stat& like) {
 }
 
 std::string FolderOf(const std::string& target) {
-    return std::filesystem::path(target).parent_path().string();
+    const std::string folder = std::filesystem::path(target).parent_path().string();
+    return folder.empty() ? "." : folder;
 }
+
+std::string DotPrefix(const std::string& target) {
+    // Built up piece by piece: GCC 12 at -O3 misreads "." + temporary as overlapping copies.
+    std::string prefix = ".";
+    prefix += std::filesystem::path(target).filename().string();
+    prefix += '.';
+    return prefix;
+}
+
+// Uniqueness comes from linkat refusing an existing name, so the suffix need only vary
+// between attempts and between processes: a linear congruential step over time, process and
+// attempt is enough.
+std::string UniqueSuffix(int attempt) {
+    constexpr std::uint64_t kMultiplier = 6364136223846793005U;
+    constexpr std::uint64_t kIncrement = 1442695040888963407U;
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+    std::uint64_t seed = static_cast<std::uint64_t>(now) ^
+                         (static_cast<std::uint64_t>(::getpid()) << 32U) ^
+                         static_cast<std::uint64_t>(attempt);
+    std::string suffix;
+    for (std::size_t i = 0; i < kUniqueLength; ++i) {
+        seed = seed * kMultiplier + kIncrement;
+        suffix += kNameCharacters[(seed >> 33U) % kNameCharacters.size()];
+    }
+    return suffix;
+}
+
+// /proc lets any process link a file it holds open; AT_EMPTY_PATH needs a privilege.
+bool LinkDescriptor(int descriptor, const std::string& path) {
+    const std::string self = "/proc/self/fd/" + std::to_string(descriptor);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        return true;
+    }
+    if (errno == EEXIST) {
+        return false;
+    }
+    return ::linkat(descriptor, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0;
+}
+
+bool IsStaleName(std::string_view name, std::string_view prefix) {
+    if (name.size() != prefix.size() + kUniqueLength || !name.starts_with(prefix)) {
+        return false;
+    }
+    name.remove_prefix(prefix.size());
+    return name.find_first_not_of(kNameCharacters) == std::string_view::npos;
+}
+
+struct FolderCloser {
+    void operator()(DIR* folder) const { ::closedir(folder); }
+};
 
 }  // namespace
 
-TemporaryFile::TemporaryFile(const std::string& target) {
-    const std::filesystem::path path(target);
-    std::string pattern = FolderOf(target) + "/." + path.filename().string() + ".XXXXXX";
-    const int descriptor = ::mkstemp(pattern.data());
-    if (descriptor >= 0) {
-        path_ = std::move(pattern);
-        handle_ = FileHandle(descriptor);
+TemporaryFile::TemporaryFile(const std::string& target, Kind preferred) {
+    if (preferred == Kind::Unnamed && OpenUnnamed(FolderOf(target))) {
+        return;
     }
+    OpenNamed(target);
 }
 
 TemporaryFile::~TemporaryFile() {
+    handle_.Close();
     if (!path_.empty() && !committed_) {
-        handle_.Close();
         ::unlink(path_.c_str());
     }
+}
+
+bool TemporaryFile::OpenUnnamed(const std::string& folder) {
+    // Any failure, an unsupported file system included, falls back to the named file, which
+    // then reports the real trouble.
+    handle_ = FileHandle(::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
+    return handle_.IsOpen();
+}
+
+bool TemporaryFile::OpenNamed(const std::string& target) {
+    std::string pattern = FolderOf(target) + "/" + DotPrefix(target) + "XXXXXX";
+    const int descriptor = ::mkstemp(pattern.data());
+    if (descriptor < 0) {
+        return false;
+    }
+    path_ = std::move(pattern);
+    handle_ = FileHandle(descriptor);
+    return true;
 }
 
 bool TemporaryFile::Finish(std::string_view contents, const struct stat& like) {
@@ -69,17 +149,54 @@ bool TemporaryFile::Finish(std::string_view contents, const struct stat& like) {
     }
     // Owner first: changing it may clear set-id bits that the mode then restores.
     CopyOwner(handle_.Get(), like);
-    return ::fchmod(handle_.Get(), like.st_mode & 07777) == 0 && ::fsync(handle_.Get()) == 0 &&
-           handle_.Close();
+    return ::fchmod(handle_.Get(), like.st_mode & 07777) == 0 && ::fsync(handle_.Get()) == 0;
 }
 
+bool TemporaryFile::Name(const std::string& target) {
+    if (!IsOpen()) {
+        return false;
+    }
+    for (int attempt = 0; path_.empty() && attempt < kNameAttempts; ++attempt) {
+        const std::string candidate =
+            FolderOf(target) + "/" + DotPrefix(target) + UniqueSuffix(attempt);
+        if (LinkDescriptor(handle_.Get(), candidate)) {
+            path_ = candidate;
+        } else if (errno != EEXIST) {
+            return false;
+        }
+    }
+    return !path_.empty();
+}
+
+// The file stays open until after the rename, so that the moment in which a kill would leave
+// the name behind is no longer than the rename itself. Its contents are on disk already, so
+// closing it can report nothing that would undo the replacement.
 bool TemporaryFile::CommitOver(const std::string& target) {
-    if (path_.empty() || handle_.IsOpen() || ::rename(path_.c_str(), target.c_str()) != 0) {
+    if (path_.empty() || ::rename(path_.c_str(), target.c_str()) != 0) {
         return false;
     }
     committed_ = true;
+    handle_.Close();
     SyncFolder(FolderOf(target));
     return true;
+}
+
+void TemporaryFile::RemoveStale(const std::string& target) {
+    const std::string folder = FolderOf(target);
+    const std::unique_ptr<DIR, FolderCloser> listing(::opendir(folder.c_str()));
+    if (!listing) {
+        return;
+    }
+    const std::string prefix = DotPrefix(target);
+    const int folderDescriptor = ::dirfd(listing.get());
+    while (const dirent* entry = ::readdir(listing.get())) {
+        struct stat status {};
+        if (IsStaleName(entry->d_name, prefix) &&
+            ::fstatat(folderDescriptor, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(status.st_mode)) {
+            ::unlinkat(folderDescriptor, entry->d_name, 0);
+        }
+    }
 }
 
 }  // namespace kitforge

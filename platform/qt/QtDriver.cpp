@@ -140,6 +140,22 @@ QWidget* ActivateDialog(QtDialogWindow& window) {
     return focus != nullptr ? focus : window.Widget();
 }
 
+// Types the text key by key. A character with no key of its own on the keyboard (a letter
+// with an accent, say) arrives as typed text, as an input method delivers it.
+void TypeKeys(QWidget* target, const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar character = text[i];
+        if (character.unicode() >= 0x20 && character.unicode() < 0x7F) {
+            QTest::keyClicks(target, QString(character));
+            continue;
+        }
+        const qsizetype length = character.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, text.mid(i, length),
+                            Qt::NoModifier);
+        i += length - 1;
+    }
+}
+
 QListWidget* ListOf(QtControl& control) {
     if (auto* list = qobject_cast<QListWidget*>(control.Widget())) {
         return list;
@@ -226,10 +242,7 @@ void Driver::Click(int dialog, int control) {
 void Driver::Type(int dialog, int control, std::string_view text) {
     const QString keys = ToQString(text);
     ActOnControl(dialog, control, [keys](QtControl& found) {
-        QWidget* target = FocusControl(found);
-        for (const QChar character : keys) {
-            QTest::keyClicks(target, QString(character));
-        }
+        TypeKeys(FocusControl(found), keys);
     });
 }
 
@@ -242,9 +255,7 @@ void Driver::ReplaceText(int dialog, int control, std::string_view text) {
             QTest::keyClick(target, Qt::Key_Backspace);
             return;
         }
-        for (const QChar character : keys) {
-            QTest::keyClicks(target, QString(character));
-        }
+        TypeKeys(target, keys);
     });
 }
 

@@ -3,11 +3,15 @@
 #include "platform/DialogTemplate.h"
 #include "platform/qt/QtText.h"
 
+#include <limits>
+
 namespace kitforge {
 
 QtEditControl::QtEditControl(const ControlTemplate& row, QWidget* parent, Notifier notifier)
     : QtControl(row, new QLineEdit(parent), std::move(notifier)) {
     QLineEdit* edit = Edit();
+    // A stored value of any length is shown and written back whole.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     edit->setFrame((row.style & style::kBorder) != 0);
     edit->setReadOnly((row.style & style::kReadOnly) != 0);
     if ((row.style & style::kCenter) != 0) {

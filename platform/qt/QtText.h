@@ -7,29 +7,15 @@
 
 namespace kitforge {
 
-// Texts cross the framework's line as UTF-8; positions inside them are byte offsets.
-inline QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-inline std::string ToStdString(const QString& text) {
-    return text.toUtf8().toStdString();
-}
+// Texts cross the framework's line as UTF-8 bytes; positions inside them are byte offsets.
+// The conversion loses nothing: a byte that is no part of valid UTF-8 (a value stored in an
+// older code page, say) becomes one unpaired surrogate on the way in and the same byte again
+// on the way out, so a value shown and written back unchanged stays byte for byte the same.
+QString ToQString(std::string_view text);
+std::string ToStdString(const QString& text);
 
 // Byte offset in the UTF-8 form of the position-th character, and back.
-inline int ByteOffsetOf(const QString& text, int position) {
-    return static_cast<int>(text.left(position).toUtf8().size());
-}
-
-inline int PositionOfByteOffset(const QString& text, int byteOffset) {
-    int bytes = 0;
-    for (int position = 0; position < text.size(); ++position) {
-        if (bytes >= byteOffset) {
-            return position;
-        }
-        bytes += static_cast<int>(text.mid(position, 1).toUtf8().size());
-    }
-    return static_cast<int>(text.size());
-}
+int ByteOffsetOf(const QString& text, int position);
+int PositionOfByteOffset(const QString& text, int byteOffset);
 
 }  // namespace kitforge

@@ -1,0 +1,268 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "options/OptionsFile.h"
+#include "options/ProfileFile.h"
+#include "options/TemporaryFile.h"
+
+namespace kitforge {
+namespace {
+
+class Folder {
+public:
+    Folder() {
+        std::error_code error;
+        std::string pattern =
+            (std::filesystem::temp_directory_path(error) / "kitforge-cleanup-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) {
+            path_ = pattern;
+        }
+    }
+    ~Folder() {
+        std::error_code error;
+        std::filesystem::remove_all(path_, error);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+
+    std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(path_, error)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+private:
+    std::string path_;
+};
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct stat StatusOf(const std::string& path) {
+    struct stat status {};
+    ::stat(path.c_str(), &status);
+    return status;
+}
+
+ProfileFile::EditOutcome ReplaceWithNew(std::string& contents) {
+    contents = "[New]\nA=1\n";
+    return ProfileFile::EditOutcome::Replace;
+}
+
+// Runs body in a child process that SIGKILL ends where body raises it, as a kill -9 would.
+void RunKilledChild(const std::function<void()>& body) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        body();
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+}
+
+class TemporaryFileTest : public ::testing::Test {
+protected:
+    Folder folder_;
+    std::string target_ = folder_.File("Instopt.ini");
+    struct stat like_ {};
+
+    void SetUp() override {
+        WriteBytes(target_, "[Old]\n");
+        ::chmod(target_.c_str(), 0640);
+        like_ = StatusOf(target_);
+    }
+};
+
+TEST_F(TemporaryFileTest, UnnamedFileGetsItsNameOnlyForTheRename) {
+    TemporaryFile temporary(target_);
+    ASSERT_TRUE(temporary.IsUnnamed()) << "this file system makes unnamed files";
+    ASSERT_TRUE(temporary.Finish("[New]\n", like_));
+    EXPECT_EQ(folder_.Names(), std::vector<std::string>{"Instopt.ini"});
+    ASSERT_TRUE(temporary.Name(target_));
+    const std::string name = std::filesystem::path(temporary.Path()).filename().string();
+    EXPECT_EQ(name.size(), std::string(".Instopt.ini.XXXXXX").size());
+    EXPECT_EQ(name.rfind(".Instopt.ini.", 0), 0u);
+    EXPECT_EQ(ReadBytes(temporary.Path()), "[New]\n");
+    EXPECT_EQ(StatusOf(temporary.Path()).st_mode & 07777, 0640u);
+    ASSERT_TRUE(temporary.CommitOver(target_));
+    EXPECT_EQ(folder_.Names(), std::vector<std::string>{"Instopt.ini"});
+    EXPECT_EQ(ReadBytes(target_), "[New]\n");
+}
+
+TEST_F(TemporaryFileTest, AbandonedFileOfEitherKindLeavesNothing) {
+    for (const auto kind : {TemporaryFile::Kind::Unnamed, TemporaryFile::Kind::Named}) {
+        for (const bool named : {false, true}) {
+            SCOPED_TRACE(std::string(kind == TemporaryFile::Kind::Named ? "named" : "unnamed") +
+                         (named ? ", abandoned after Name" : ", abandoned before Name"));
+            {
+                TemporaryFile temporary(target_, kind);
+                ASSERT_TRUE(temporary.IsOpen());
+                EXPECT_EQ(temporary.IsUnnamed(), kind == TemporaryFile::Kind::Unnamed);
+                ASSERT_TRUE(temporary.Finish("[New]\n", like_));
+                if (named) {
+                    ASSERT_TRUE(temporary.Name(target_));
+                }
+            }
+            EXPECT_EQ(folder_.Names(), std::vector<std::string>{"Instopt.ini"});
+            EXPECT_EQ(ReadBytes(target_), "[Old]\n");
+        }
+    }
+}
+
+TEST_F(TemporaryFileTest, WriterKilledBeforeTheNameLeavesNothing) {
+    RunKilledChild([this] {
+        TemporaryFile temporary(target_);
+        if (temporary.IsUnnamed() && temporary.Finish(std::string(1 << 20, 'x'), like_)) {
+            ::raise(SIGKILL);
+        }
+    });
+    EXPECT_EQ(folder_.Names(), std::vector<std::string>{"Instopt.ini"});
+    EXPECT_EQ(ReadBytes(target_), "[Old]\n");
+}
+
+class ProfileFileCleanup : public TemporaryFileTest {};
+
+TEST_F(ProfileFileCleanup, WriterKilledBetweenNameAndRenameIsCleanedUpByTheNextWrite) {
+    RunKilledChild([this] {
+        const auto killBeforeRename = [](const std::string&) {
+            ::raise(SIGKILL);
+            return false;
+        };
+        ProfileFile(target_).Update(ReplaceWithNew, killBeforeRename);
+    });
+    const std::vector<std::string> left = folder_.Names();
+    ASSERT_EQ(left.size(), 2u) << "the kill hit the one moment a name exists";
+    EXPECT_EQ(ReadBytes(target_), "[Old]\n");
+
+    ASSERT_TRUE(ProfileFile(target_).Update(ReplaceWithNew));
+    EXPECT_EQ(folder_.Names(), std::vector<std::string>{"Instopt.ini"});
+    EXPECT_EQ(ReadBytes(target_), "[New]\nA=1\n");
+}
+
+TEST_F(ProfileFileCleanup, RemovesOnlyThisFilesTemporaryNames) {
+    struct Case {
+        std::string name;
+        bool removed;
+    };
+    const std::vector<Case> cases = {
+        {".Instopt.ini.AbC123", true},    {".Instopt.ini.zzzzzz", true},
+        {".Instopt.ini.abc", false},      {".Instopt.ini.abcdefg", false},
+        {".Instopt.ini.ab-def", false},   {".instopt.ini.abcdef", false},
+        {".Other.ini.abcdef", false},     {"Instopt.ini.abcdef", false},
+        {".kitforge-copy-abcdef", false},
+    };
+    for (const Case& entry : cases) {
+        WriteBytes(folder_.File(entry.name), "left");
+    }
+    std::filesystem::create_directory(folder_.File(".Instopt.ini.Folder"));
+    std::filesystem::create_symlink("Instopt.ini", folder_.File(".Instopt.ini.Link01"));
+    std::vector<std::string> expected = {".Instopt.ini.Folder", ".Instopt.ini.Link01",
+                                         "Instopt.ini"};
+    for (const Case& entry : cases) {
+        if (!entry.removed) {
+            expected.push_back(entry.name);
+        }
+    }
+    std::sort(expected.begin(), expected.end());
+
+    bool staleGoneBeforeReplace = false;
+    const auto probe = [&](const std::string& temporary) {
+        staleGoneBeforeReplace = !std::filesystem::exists(folder_.File(".Instopt.ini.AbC123")) &&
+                                 std::filesystem::exists(temporary);
+        return true;
+    };
+    ASSERT_TRUE(ProfileFile(target_).Update(ReplaceWithNew, probe));
+    EXPECT_TRUE(staleGoneBeforeReplace);
+    EXPECT_EQ(folder_.Names(), expected);
+    EXPECT_EQ(ReadBytes(target_), "[New]\nA=1\n");
+}
+
+TEST_F(ProfileFileCleanup, AWriteThatChangesNothingStillCleansUp) {
+    WriteBytes(folder_.File(".Instopt.ini.Abc123"), "left");
+    OptionsFile& options = OptionsFile::Instance();
+    options.SelectFile(target_);
+    ASSERT_TRUE(options.WriteString("Custom", "Missing", std::nullopt));
+    options.SelectFile("");
+    EXPECT_EQ(folder_.Names(), std::vector<std::string>{"Instopt.ini"});
+    EXPECT_EQ(ReadBytes(target_), "[Old]\n");
+}
+
+// Another program holding the file's lock, through an open file of its own.
+class LockHolder {
+public:
+    explicit LockHolder(const std::string& path)
+        : handle_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        locked_ = handle_ >= 0 && ::flock(handle_, LOCK_EX) == 0;
+    }
+    ~LockHolder() { Release(); }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+
+    bool Locked() const { return locked_; }
+    void Release() {
+        if (handle_ >= 0) {
+            ::close(handle_);
+            handle_ = -1;
+        }
+    }
+
+private:
+    int handle_;
+    bool locked_ = false;
+};
+
+class ProfileFileLock : public TemporaryFileTest {};
+
+TEST_F(ProfileFileLock, WaitsForAShortLock) {
+    LockHolder holder(target_);
+    ASSERT_TRUE(holder.Locked());
+    std::thread releaser([&holder] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        holder.Release();
+    });
+    const bool written = ProfileFile(target_).Update(ReplaceWithNew);
+    releaser.join();
+    EXPECT_TRUE(written);
+    EXPECT_EQ(ReadBytes(target_), "[New]\nA=1\n");
+}
+
+TEST_F(ProfileFileLock, FailsOnALockHeldLongerThanTheWait) {
+    LockHolder holder(target_);
+    ASSERT_TRUE(holder.Locked());
+    EXPECT_FALSE(ProfileFile(target_, std::chrono::milliseconds(100)).Update(ReplaceWithNew));
+    EXPECT_EQ(ReadBytes(target_), "[Old]\n");
+    EXPECT_EQ(folder_.Names(), std::vector<std::string>{"Instopt.ini"});
+}
+
+}  // namespace
+}  // namespace kitforge

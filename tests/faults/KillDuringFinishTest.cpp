@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/faults/support/ChildProcess.h"
+#include "tests/faults/support/FaultFiles.h"
+#include "tests/faults/support/FaultPrograms.h"
+#include "tests/faults/support/FinishModel.h"
+#include "tests/support/TempDir.h"
+
+namespace kitforge::test {
+namespace {
+
+constexpr int kKills = 40;
+constexpr int kAdditions = 40;
+constexpr auto kRunTimeout = std::chrono::seconds(60);
+constexpr std::uint32_t kSeed = 20240611;
+
+// The options file as it comes with the installer files: a comment, a section that the
+// directories page adds to, and a key that no page knows.
+FinishModel OriginalFile() {
+    return FinishModel({"; Morvik installer options"}, {{"General", {"APP_VERSION=5.2.1"}},
+                                                        {"User_Info", {"SITE_NOTE=kept"}},
+                                                        {"Custom", {"UnknownKey=keep"}}});
+}
+
+// How the kills fell, for the test's output.
+struct KillTally {
+    int beforeFirstWrite = 0;
+    int duringFinish = 0;
+    int afterLastWrite = 0;
+    int dotFilesLeft = 0;
+};
+
+class KillDuringFinish : public testing::Test {
+protected:
+    TempDir dir;
+    std::string output = dir / "out";
+    std::string options = dir / "out/Instopt.ini";
+    std::string ready = dir / "ready";
+    std::string log = dir / "runner.log";
+    std::vector<std::string> states =
+        OriginalFile().StatesAfter(FinishWrites("Kf", kAdditions, "v"));
+
+    void SetUp() override {
+        dir.Write("out/Instopt.ini", states.front());
+        ASSERT_EQ(ReadFile(options),
+                  "; Morvik installer options\r\n[General]\r\n"
+                  "APP_VERSION=5.2.1\r\n[User_Info]\r\nSITE_NOTE=kept\r\n"
+                  "[Custom]\r\nUnknownKey=keep\r\n");
+    }
+
+    std::vector<std::string> RunnerArguments() const {
+        return {"--output", output, "--add",   std::to_string(kAdditions),
+                "--value",  "v",    "--ready", ready};
+    }
+
+    // A Finish that runs to its end; returns how long it took, in milliseconds.
+    int CompleteFinish() {
+        WriteWhole(options, states.front());
+        ChildProcess runner(FinishRunnerPath(), RunnerArguments(), log);
+        EXPECT_EQ(runner.Wait(kRunTimeout), 0) << ReadFile(log);
+        EXPECT_EQ(ReadFile(options), states.back()) << "the writes are those of the model";
+        EXPECT_EQ(NamesIn(output), std::vector<std::string>{"Instopt.ini"});
+        int milliseconds = -1;
+        const std::string text = ReadFile(log);
+        const std::size_t at = text.find("finish-ms ");
+        if (at != std::string::npos) {
+            std::sscanf(text.c_str() + at, "finish-ms %d", &milliseconds);
+        }
+        return milliseconds;
+    }
+
+    // The index of the state the file is in, or -1 for a file that no sequence of whole
+    // writes gives.
+    int StateOf(const std::string& contents) const {
+        const auto found = std::ranges::find(states, contents);
+        return found == states.end() ? -1 : static_cast<int>(found - states.begin());
+    }
+
+    std::vector<std::string> DotFiles() const {
+        std::vector<std::string> names = NamesIn(output);
+        std::erase(names, "Instopt.ini");
+        return names;
+    }
+
+    // Starts a Finish, kills it after delay, and checks what the kill left.
+    void KillOnce(std::chrono::microseconds delay, std::vector<std::string>& earlierDots,
+                  KillTally& tally) {
+        WriteWhole(options, states.front());
+        std::filesystem::remove(ready);
+        ChildProcess runner(FinishRunnerPath(), RunnerArguments(), log);
+        ASSERT_TRUE(WaitForFile(ready, kRunTimeout)) << ReadFile(log);
+        std::this_thread::sleep_for(delay);
+        runner.Kill();
+
+        const int state = StateOf(ReadFile(options));
+        ASSERT_GE(state, 0) << "a file that is no whole state:\n" << ReadFile(options);
+        if (state == 0) {
+            ++tally.beforeFirstWrite;
+        } else if (state == static_cast<int>(states.size()) - 1) {
+            ++tally.afterLastWrite;
+        } else {
+            ++tally.duringFinish;
+        }
+        const std::vector<std::string> dots = DotFiles();
+        ASSERT_LE(dots.size(), earlierDots.size() + 1);
+        for (const std::string& name : dots) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(name.rfind(".Instopt.ini.", 0), 0u);
+            EXPECT_GE(StateOf(ReadFile(output + "/" + name)), 1) << "only a whole new file";
+            const bool earlier = std::ranges::find(earlierDots, name) != earlierDots.end();
+            EXPECT_FALSE(earlier && state > 0) << "the first write removes what a kill left";
+            tally.dotFilesLeft += earlier ? 0 : 1;
+        }
+        earlierDots = dots;
+    }
+};
+
+TEST_F(KillDuringFinish, LeavesAWholeOptionsFileAndNothingThatOutlivesTheNextWrite) {
+    const int finishMilliseconds = CompleteFinish();
+    ASSERT_GT(finishMilliseconds, 0);
+    // Spread over the time a whole Finish takes, the end of the program included.
+    std::mt19937 random(kSeed);
+    std::uniform_int_distribution<int> delay(0, finishMilliseconds * 1000);
+    std::vector<std::string> earlierDots;
+    KillTally tally;
+    for (int kill = 0; kill < kKills; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        ASSERT_NO_FATAL_FAILURE(
+            KillOnce(std::chrono::microseconds(delay(random)), earlierDots, tally));
+    }
+    CompleteFinish();
+
+    std::printf(
+        "%d kills over a Finish of %d writes taking %d ms: %d before the first write, %d "
+        "during, %d after the last; %d left a dot-file until the next write\n",
+        kKills, static_cast<int>(states.size()) - 1, finishMilliseconds, tally.beforeFirstWrite,
+        tally.duringFinish, tally.afterLastWrite, tally.dotFilesLeft);
+    RecordProperty("KillsDuringFinish", tally.duringFinish);
+    RecordProperty("DotFilesLeft", tally.dotFilesLeft);
+    EXPECT_GE(tally.duringFinish, kKills / 4) << "too few kills landed inside the Finish";
+}
+
+}  // namespace
+}  // namespace kitforge::test
