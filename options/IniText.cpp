@@ -1,6 +1,6 @@
 #include "options/IniText.h"
 
-#include "options/AsciiCase.h"
+#include "app/AsciiCase.h"
 #include "options/IniLine.h"
 
 namespace kitforge {
@@ -55,6 +55,10 @@ bool IniText::Set(std::string_view section, std::string_view key, std::string_vi
     if (!after.HasLineEnd()) {
         keyLine.insert(0, LineEnd());
     }
+    // A lone CR just before an LF would read as one CRLF and swallow the empty line that follows.
+    if (keyLine.back() == '\r' && after.next < text_.size() && text_[after.next] == '\n') {
+        keyLine.push_back('\n');
+    }
     text_.insert(after.next, keyLine);
     return true;
 }
@@ -64,7 +68,7 @@ bool IniText::Remove(std::string_view section, std::string_view key) {
     if (!at.key) {
         return false;
     }
-    text_.erase(at.key->begin, at.key->next - at.key->begin);
+    text_ = WithoutKeyLines(*at.key);
     return true;
 }
 
@@ -109,6 +113,29 @@ IniText::Location IniText::Locate(std::string_view section, std::string_view key
         }
     }
     return at;
+}
+
+// An equal key further down the section would read in the removed one's place, so the lines
+// of all of them go, in one pass over the rest of the section.
+std::string IniText::WithoutKeyLines(const IniLine& first) const {
+    std::string kept(text_, 0, first.begin);
+    IniLineCursor cursor(text_);
+    IniLine line;
+    std::size_t rest = text_.size();
+    while (cursor.Next(line)) {
+        if (line.begin < first.next) {
+            continue;
+        }
+        if (line.kind == IniLine::Kind::Section) {
+            rest = line.begin;
+            break;
+        }
+        if (line.kind != IniLine::Kind::Key || !EqualsIgnoringAsciiCase(line.name, first.name)) {
+            kept.append(text_, line.begin, line.next - line.begin);
+        }
+    }
+    kept.append(text_, rest);
+    return kept;
 }
 
 // New lines follow the file's first line end, so a file keeps one style; a file without any

@@ -6,12 +6,14 @@
 
 namespace kitforge {
 
+struct IniLine;
+
 // The contents of an initialization file held in memory, read and edited by section and key.
 // Names match without regard to ASCII case. Of equal sections only the first is searched and
-// edited, and in it the first of equal keys; lines above the first header belong to no
-// section. Edits change only the lines they must and leave every other byte as it stands.
-// Edits do not check their arguments: callers refuse names and values that the IsStorable
-// functions reject, since those would add or split lines.
+// edited; in it the first of equal keys is read and replaced, and a removal takes them all.
+// Lines above the first header belong to no section. Edits change only the lines they must and
+// leave every other byte as it stands. Edits do not check their arguments: callers refuse names and
+// values that the IsStorable functions reject, since those would add or split lines.
 class IniText {
 public:
     explicit IniText(std::string text);
@@ -27,7 +29,8 @@ public:
     // goes at the end. Returns false if the key already held exactly that value (no change).
     bool Set(std::string_view section, std::string_view key, std::string_view value);
 
-    // Deletes the key's line. Returns false if there was no such key (no change).
+    // Deletes the key's line and those of equal keys below it in the section, so that the key
+    // reads as missing afterwards. Returns false if there was no such key (no change).
     bool Remove(std::string_view section, std::string_view key);
 
     // A section name that reads back as written: no line break, NUL or "]", and no blanks at
@@ -46,6 +49,7 @@ private:
     struct Location;
 
     Location Locate(std::string_view section, std::string_view key) const;
+    std::string WithoutKeyLines(const IniLine& first) const;
     std::string_view LineEnd() const;
     bool EndsWithLineEnd() const;
     void AppendSection(std::string_view section, const std::string& keyLine);

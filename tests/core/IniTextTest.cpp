@@ -103,6 +103,8 @@ TEST(IniTextEdit, ChangesOnlyTheLinesItMust) {
          "[S]\r\na=1\r\n[T]\r\nb=2\r\n"},
         {"new section in an empty file uses CRLF", "", "T", "b", "2", "[T]\r\nb=2\r\n"},
         {"new lines follow a CR file", "[S]\ra=1\r", "S", "b", "2", "[S]\ra=1\rb=2\r"},
+        {"new CR line before an empty LF line keeps it", "[S]\ra=1\n\n", "S", "b", "2",
+         "[S]\ra=1\nb=2\r\n\n"},
         {"new lines follow the first line end", "[S]\na=1\r\n", "T", "b", "2",
          "[S]\na=1\r\n[T]\nb=2\n"},
         {"keys above any header are not the section's", "k=v\n", "S", "k", "1", "k=v\n[S]\nk=1\n"},
@@ -110,8 +112,9 @@ TEST(IniTextEdit, ChangesOnlyTheLinesItMust) {
          "\xEF\xBB\xBF[S]\n[S]\nk=1\n"},
         {"value written exactly", "[S]\n", "S", "k", " \"q\" ; x=y ", "[S]\nk= \"q\" ; x=y \n"},
         {"empty value", "[S]\nk=v\n", "S", "k", "", "[S]\nk=\n"},
-        {"removes the first matching line", "[S]\r\na=1\r\nk=2\r\nk=3\r\n", "S", "K", std::nullopt,
-         "[S]\r\na=1\r\nk=3\r\n"},
+        {"removes every equal key of the section",
+         "[S]\r\na=1\r\nk=2\r\nb=0\r\nK=3\r\n[T]\r\nk=4\r\n", "S", "K", std::nullopt,
+         "[S]\r\na=1\r\nb=0\r\n[T]\r\nk=4\r\n"},
         {"emptied section keeps its header", "[S]\nk=1\n[T]\n", "S", "k", std::nullopt,
          "[S]\n[T]\n"},
         {"removes a last line without its end", "[S]\nk=1", "S", "k", std::nullopt, "[S]\n"},
@@ -128,9 +131,7 @@ TEST(IniTextEdit, ChangesOnlyTheLinesItMust) {
             c.value ? text.Set(c.section, c.key, *c.value) : text.Remove(c.section, c.key);
         EXPECT_EQ(text.Text(), c.after);
         EXPECT_EQ(changed, c.after != c.before);
-        if (c.value) {
-            EXPECT_EQ(text.Find(c.section, c.key), *c.value);
-        }
+        EXPECT_EQ(text.Find(c.section, c.key), c.value);
     }
 }
 

@@ -117,9 +117,9 @@ void CheckOtherKeys(const WriteCase& c, const ReferenceIni& before, const Refere
         for (std::size_t i = 0; i < entries.size() && i < kMaxEntriesChecked; ++i) {
             const ReferenceIni::Entry& entry = entries[i];
             if (!IsEditedKey(c, entry)) {
-                Require(before.Find(entry.section, entry.key) ==
-                            after.Find(entry.section, entry.key),
-                        "every other key reads as before");
+                Require(
+                    before.Find(entry.section, entry.key) == after.Find(entry.section, entry.key),
+                    "every other key reads as before");
             }
         }
     }
@@ -135,7 +135,8 @@ std::vector<std::size_t> KeyLines(const ReferenceIni& ini, std::string_view sect
         if (lines[i].kind == ReferenceIni::Kind::Section) {
             break;
         }
-        if (lines[i].kind == ReferenceIni::Kind::Key && ReferenceIni::SameName(lines[i].name, key)) {
+        if (lines[i].kind == ReferenceIni::Kind::Key &&
+            ReferenceIni::SameName(lines[i].name, key)) {
             found.push_back(i);
         }
     }
@@ -259,8 +260,8 @@ void CheckThroughFile(const WriteCase& c, const std::string& expected) {
     if (c.AsNumber()) {
         written = options.WriteInt(c.section, c.key, c.number);
     } else {
-        written = options.WriteString(c.section, c.key, c.Removes() ? std::nullopt
-                                                                     : std::optional(c.value));
+        written = options.WriteString(c.section, c.key,
+                                      c.Removes() ? std::nullopt : std::optional(c.value));
     }
     const std::optional<std::string> stored = file.Read();
     if (!c.FileMissing() && IniText::HasUtf16Mark(c.text)) {
@@ -271,8 +272,7 @@ void CheckThroughFile(const WriteCase& c, const std::string& expected) {
     const bool staysMissing = c.FileMissing() && expected.empty();
     Require(staysMissing ? !stored : stored == expected, "the file holds what the edit gives");
     if (c.AsNumber()) {
-        Require(options.ReadInt(c.section, c.key, 0) == c.number,
-                "a written number reads back");
+        Require(options.ReadInt(c.section, c.key, 0) == c.number, "a written number reads back");
     }
 }
 
@@ -290,9 +290,10 @@ std::string EditedEmpty(const WriteCase& c) {
 void CheckEdit(const WriteCase& c) {
     const ReferenceIni before(c.text);
     IniText text(c.text);
-    const bool changed = c.Removes() ? text.Remove(c.section, c.key)
-                                     : text.Set(c.section, c.key, c.value);
-    Require(changed == (text.Text() != c.text), "an edit reports a change exactly when it makes one");
+    const bool changed =
+        c.Removes() ? text.Remove(c.section, c.key) : text.Set(c.section, c.key, c.value);
+    Require(changed == (text.Text() != c.text),
+            "an edit reports a change exactly when it makes one");
     const ReferenceIni after(text.Text());
     const std::optional<std::string_view> found = text.Find(c.section, c.key);
     Require(found == after.Find(c.section, c.key), "the edited text reads like the reference");

@@ -1,5 +1,6 @@
 #include "tests/fuzz/ReferenceIni.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace kitforge::fuzz {
@@ -47,6 +48,29 @@ void Classify(ReferenceIni::Line& line) {
         line.name = Trimmed(rest.substr(0, equals));
         line.value = std::string(rest.substr(equals + 1));
     }
+}
+
+// The leading decimal digits of a text, without leading zeros.
+std::string SignificantDigits(std::string_view text) {
+    std::string digits;
+    for (std::size_t i = 0; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        if (!digits.empty() || text[i] != '0') {
+            digits.push_back(text[i]);
+        }
+    }
+    return digits;
+}
+
+// Ten digits always fit in 64 bits; more are beyond int in any case.
+long long Magnitude(const std::string& digits) {
+    if (digits.size() > 10) {
+        return std::numeric_limits<long long>::max() / 2;
+    }
+    long long magnitude = 0;
+    for (char digit : digits) {
+        magnitude = magnitude * 10 + (digit - '0');
+    }
+    return magnitude;
 }
 
 }  // namespace
@@ -162,29 +186,10 @@ std::optional<int> ReferenceIni::Integer(std::string_view value) {
     if (value[i] == '+' || value[i] == '-') {
         ++i;
     }
-    std::string digits;
-    for (; i < value.size() && value[i] >= '0' && value[i] <= '9'; ++i) {
-        if (!digits.empty() || value[i] != '0') {
-            digits.push_back(value[i]);
-        }
-    }
-    // Ten digits always fit in 64 bits; more are beyond int in any case.
-    long long magnitude = 0;
-    if (digits.size() > 10) {
-        magnitude = std::numeric_limits<long long>::max() / 2;
-    } else {
-        for (char digit : digits) {
-            magnitude = magnitude * 10 + (digit - '0');
-        }
-    }
+    const long long magnitude = Magnitude(SignificantDigits(value.substr(i)));
     const long long number = negative ? -magnitude : magnitude;
-    if (number < std::numeric_limits<int>::min()) {
-        return std::numeric_limits<int>::min();
-    }
-    if (number > std::numeric_limits<int>::max()) {
-        return std::numeric_limits<int>::max();
-    }
-    return static_cast<int>(number);
+    return static_cast<int>(std::clamp<long long>(number, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
 }
 
 }  // namespace kitforge::fuzz
