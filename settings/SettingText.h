@@ -26,5 +26,4 @@ std::string DecimalText(std::int32_t value);
 // True when every character is a decimal digit "0" to "9" (also for the empty text).
 bool IsDecimalDigits(std::string_view text);
 
-
 }  // namespace kitforge::setting_text

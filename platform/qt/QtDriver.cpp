@@ -241,9 +241,8 @@ void Driver::Click(int dialog, int control) {
 
 void Driver::Type(int dialog, int control, std::string_view text) {
     const QString keys = ToQString(text);
-    ActOnControl(dialog, control, [keys](QtControl& found) {
-        TypeKeys(FocusControl(found), keys);
-    });
+    ActOnControl(dialog, control,
+                 [keys](QtControl& found) { TypeKeys(FocusControl(found), keys); });
 }
 
 void Driver::ReplaceText(int dialog, int control, std::string_view text) {

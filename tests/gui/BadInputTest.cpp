@@ -311,8 +311,8 @@ TEST_F(BadInput, StoredValuesTheFieldsCannotShowAsTextAreWrittenBackUnchanged) {
         GoToDirectoriesPage(dir / folder);
         FinishOn(IDD_DIRECTORIES);
         const std::string written = ReadFile(options);
-        for (const std::string key : {"SILENT_INSTALL_DIRECTORY=", "ICON_SHORTCUT_NAME=",
-                                       "PopServer="}) {
+        for (const std::string key :
+             {"SILENT_INSTALL_DIRECTORY=", "ICON_SHORTCUT_NAME=", "PopServer="}) {
             EXPECT_NE(written.find(key + c.value + "\r\n"), std::string::npos) << key;
         }
     }

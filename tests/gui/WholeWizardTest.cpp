@@ -101,7 +101,8 @@ protected:
         const auto question = Driver::Message();
         ASSERT_TRUE(question.has_value()) << Driver::Screen();
         EXPECT_EQ(question->text, "This will copy the files from \"" + source + "/\" to \"" +
-                                      output + "/\".\n\nWould you like to continue with the copying?");
+                                      output +
+                                      "/\".\n\nWould you like to continue with the copying?");
         Driver::AnswerMessage(Answer::Ok);
         ASSERT_TRUE(Driver::IsShown(IDD_SETTINGS)) << Driver::Screen();
     }
