@@ -20,8 +20,9 @@ bool OpensForWriting(const std::string& path) {
         (status.st_mode & S_IWUSR) == 0) {
         return false;
     }
-    // The same lock that ProfileFile holds while it updates; closing the handle releases it.
-    return ::flock(file.Get(), LOCK_EX | LOCK_NB) == 0;
+    // Fails while a writer holds the lock that ProfileFile takes for an update. The test itself
+    // takes the lock shared, so two wizards testing at the same moment do not fail each other.
+    return ::flock(file.Get(), LOCK_SH | LOCK_NB) == 0;
 }
 
 }  // namespace kitforge

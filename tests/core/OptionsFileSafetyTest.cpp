@@ -263,6 +263,14 @@ TEST_F(OptionsFileWritable, IsFalseWhileAWriterHoldsTheLock) {
         ::close(holder);
     }
     EXPECT_TRUE(OpensForWriting(path));
+    {
+        // Another wizard testing the same file at the same moment is no writer.
+        const int tester = ::open(path.c_str(), O_RDWR);
+        ASSERT_GE(tester, 0);
+        ASSERT_EQ(::flock(tester, LOCK_SH), 0);
+        EXPECT_TRUE(OpensForWriting(path));
+        ::close(tester);
+    }
     bool lockedDuringWrite = false;
     const auto probe = [&](const std::string&) {
         lockedDuringWrite = !OpensForWriting(path);
