@@ -19,6 +19,8 @@ namespace kitforge::test {
 namespace {
 
 constexpr int kKills = 40;
+// Kills go on past kKills until a quarter of them have landed inside the writes.
+constexpr int kMaxKills = 160;
 constexpr int kAdditions = 40;
 constexpr auto kRunTimeout = std::chrono::seconds(60);
 constexpr std::uint32_t kSeed = 20240611;
@@ -127,22 +129,32 @@ protected:
 TEST_F(KillDuringFinish, LeavesAWholeOptionsFileAndNothingThatOutlivesTheNextWrite) {
     const int finishMilliseconds = CompleteFinish();
     ASSERT_GT(finishMilliseconds, 0);
-    // Spread over the time a whole Finish takes, the end of the program included.
+    // The kills start spread over the time a whole Finish takes, the end of the program
+    // included; the window then follows where the writes are on this machine at this load:
+    // narrower after a kill that came too late, wider after one that came too early.
     std::mt19937 random(kSeed);
-    std::uniform_int_distribution<int> delay(0, finishMilliseconds * 1000);
+    double window = finishMilliseconds * 1000.0;
     std::vector<std::string> earlierDots;
     KillTally tally;
-    for (int kill = 0; kill < kKills; ++kill) {
-        SCOPED_TRACE("kill " + std::to_string(kill));
+    int kills = 0;
+    for (; kills < kMaxKills && (kills < kKills || tally.duringFinish < kKills / 4); ++kills) {
+        SCOPED_TRACE("kill " + std::to_string(kills));
+        const KillTally before = tally;
+        std::uniform_int_distribution<int> delay(0, static_cast<int>(window));
         ASSERT_NO_FATAL_FAILURE(
             KillOnce(std::chrono::microseconds(delay(random)), earlierDots, tally));
+        if (tally.afterLastWrite > before.afterLastWrite) {
+            window *= 0.8;
+        } else if (tally.beforeFirstWrite > before.beforeFirstWrite) {
+            window *= 1.25;
+        }
     }
     CompleteFinish();
 
     std::printf(
         "%d kills over a Finish of %d writes taking %d ms: %d before the first write, %d "
         "during, %d after the last; %d left a dot-file until the next write\n",
-        kKills, static_cast<int>(states.size()) - 1, finishMilliseconds, tally.beforeFirstWrite,
+        kills, static_cast<int>(states.size()) - 1, finishMilliseconds, tally.beforeFirstWrite,
         tally.duringFinish, tally.afterLastWrite, tally.dotFilesLeft);
     RecordProperty("KillsDuringFinish", tally.duringFinish);
     RecordProperty("DotFilesLeft", tally.dotFilesLeft);
