@@ -83,9 +83,9 @@ TEST_F(CopyFaults, FullOutputFolderShowsTheErrorAndLeavesEveryFileWhole) {
     dir.Write("out/keep.txt", "kept");
     // Copied in name order: the options file and a.cab and b.cab fit, c.cab does not.
     WriteSource({{"Instopt.ini", std::string(kOptions)},
-                 {"a.cab", Pattern(700 * 1024, 'a')},
-                 {"b.cab", Pattern(700 * 1024, 'b')},
-                 {"c.cab", Pattern(900 * 1024, 'c')}});
+                 {"a.cab", Pattern(std::size_t{700} * 1024, 'a')},
+                 {"b.cab", Pattern(std::size_t{700} * 1024, 'b')},
+                 {"c.cab", Pattern(std::size_t{900} * 1024, 'c')}});
 
     StartCopy();
     ASSERT_NO_FATAL_FAILURE(AnswerMessage(true, CopyQuestion()));

@@ -13,14 +13,14 @@ namespace {
 // Asks a question in the background and keeps the answer, as a page's handler would.
 class Question {
 public:
-    explicit Question(std::string text) {
+    explicit Question(const std::string& text) {
         Driver::Perform([this, text] {
             dialog_.m_strText = text;
             result_ = dialog_.DoModal();
         });
     }
 
-    void AskAgain(std::string text) {
+    void AskAgain(const std::string& text) {
         Driver::Perform([this, text] {
             dialog_.m_strText = text;
             result_ = dialog_.DoModal();
