@@ -7,7 +7,13 @@ trap 'rm -rf "$work"' EXIT
 
 (cd "$build" && cpack -G DEB -B "$work/out" >/dev/null)
 package=$(ls "$work"/out/kitforge_*.deb)
-dpkg-deb --info "$package" | grep -q "Version: 1.0.0.2"
+# Read whole before searching: grep -q would end the pipe early and fail it under pipefail.
+info=$(dpkg-deb --info "$package")
+if ! grep -q "Version: 1.0.0.2" <<<"$info"; then
+    echo "the package has not the project's version:" >&2
+    echo "$info" >&2
+    exit 1
+fi
 dpkg-deb -x "$package" "$work/root"
 
 for file in usr/bin/kitforge usr/bin/kitforge.HLP usr/share/applications/kitforge.desktop \
