@@ -12,65 +12,22 @@
 
 #include "app/WizardState.h"
 #include "options/OptionsFile.h"
+#include "tests/support/TempDir.h"
 
 namespace kitforge {
 namespace {
 
 using namespace std::string_literals;
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempFolder {
-public:
-    TempFolder() {
-        std::error_code error;
-        std::string pattern =
-            (std::filesystem::temp_directory_path(error) / "kitforge-options-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) {
-            path_ = pattern;
-        }
-    }
-    ~TempFolder() {
-        std::error_code error;
-        std::filesystem::remove_all(path_, error);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::string& Path() const { return path_; }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 ino_t InodeOf(const std::string& path) {
     struct stat status {};
     return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
 }
 
-std::vector<std::string> NamesIn(const std::string& folder) {
-    std::vector<std::string> names;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 class OptionsFileFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_FALSE(folder_.Path().empty());
+        ASSERT_FALSE(folder_.Path().string().empty());
         WizardState::Instance() = WizardState{};
         Options().SelectFile("");
     }
@@ -80,13 +37,13 @@ protected:
 
     // Writes the options file with contents and selects it.
     std::string Use(const std::string& contents) {
-        const std::string path = folder_.File("Instopt.ini");
-        WriteBytes(path, contents);
+        const std::string path = (folder_ / "Instopt.ini");
+        test::WriteFile(path, contents);
         Options().SelectFile(path);
         return path;
     }
 
-    TempFolder folder_;
+    test::TempDir folder_;
 };
 
 class OptionsFileRead : public OptionsFileFolder {};
@@ -136,10 +93,10 @@ TEST_F(OptionsFileRead, KeyTableDefaultsWhenTheKeysAreMissing) {
     };
     for (const File& file : files) {
         SCOPED_TRACE(file.name);
-        std::filesystem::remove(folder_.File("Instopt.ini"));
+        std::filesystem::remove((folder_ / "Instopt.ini"));
         Use(file.contents.value_or(""));
         if (!file.contents) {
-            std::filesystem::remove(folder_.File("Instopt.ini"));
+            std::filesystem::remove((folder_ / "Instopt.ini"));
         }
         for (const TextKey& k : textKeys) {
             SCOPED_TRACE(k.key);
@@ -187,7 +144,7 @@ TEST_F(OptionsFileRead, NeverFailsOnBadInput) {
 TEST_F(OptionsFileSelect, SelectOptionsFileTakesThePathFromTheWizardState) {
     const std::string path = Use("[General]\r\nAPP_VERSION=5.2.1\r\n");
     WizardState::Instance().optionsFilePath = path;
-    Options().SelectFile(folder_.File("other.ini"));
+    Options().SelectFile((folder_ / "other.ini"));
     EXPECT_EQ(Options().ReadString("General", "APP_VERSION"), "");
 
     Options().SelectOptionsFile();
@@ -199,7 +156,7 @@ TEST_F(OptionsFileSelect, KeepsItsOwnCopyOfThePath) {
     std::string path = Use("[General]\r\nAPP_VERSION=5.2.1\r\n");
     Options().SelectFile(path);
     path.assign("elsewhere");
-    EXPECT_EQ(Options().CurrentPath(), folder_.File("Instopt.ini"));
+    EXPECT_EQ(Options().CurrentPath(), (folder_ / "Instopt.ini"));
     EXPECT_EQ(Options().ReadString("General", "APP_VERSION"), "5.2.1");
 }
 
@@ -223,7 +180,7 @@ TEST_F(OptionsFileWrite, KeepsOtherLinesByteForByte) {
     EXPECT_TRUE(Options().WriteInt("User_Info", "SUPPRESS_REGISTRY_WARNINGS", 1));
     EXPECT_TRUE(Options().WriteString("Custom", "drop", std::nullopt));
     EXPECT_TRUE(Options().WriteInt("Included", "INSTALL_TONEBRISK", 0));
-    EXPECT_EQ(ReadBytes(path),
+    EXPECT_EQ(test::ReadFile(path),
               "; Morvik installer options\r\n"
               "\r\n"
               "[General]\r\n"
@@ -247,7 +204,7 @@ TEST_F(OptionsFileWrite, WritesNumbersAsDecimalText) {
     for (const int value : {0, 1, -5, INT_MAX, INT_MIN}) {
         SCOPED_TRACE(value);
         ASSERT_TRUE(Options().WriteInt("User_Info", "N", value));
-        EXPECT_EQ(ReadBytes(path), "[User_Info]\r\nN=" + std::to_string(value) + "\r\n");
+        EXPECT_EQ(test::ReadFile(path), "[User_Info]\r\nN=" + std::to_string(value) + "\r\n");
         EXPECT_EQ(Options().ReadInt("User_Info", "N", 42), value);
     }
 }
@@ -273,24 +230,24 @@ TEST_F(OptionsFileWrite, RemovingAMissingKeySucceedsWithoutRewriting) {
     EXPECT_TRUE(Options().WriteString("Other", "A", std::nullopt));
     EXPECT_TRUE(Options().WriteString("Custom", "A", "1"));
     EXPECT_EQ(InodeOf(path), before);
-    EXPECT_EQ(ReadBytes(path), contents);
+    EXPECT_EQ(test::ReadFile(path), contents);
 
-    Options().SelectFile(folder_.File("missing.ini"));
+    Options().SelectFile((folder_ / "missing.ini"));
     EXPECT_TRUE(Options().WriteString("Custom", "A", std::nullopt));
-    EXPECT_FALSE(std::filesystem::exists(folder_.File("missing.ini")));
-    Options().SelectFile(folder_.File("no-such-folder/Instopt.ini"));
+    EXPECT_FALSE(std::filesystem::exists((folder_ / "missing.ini")));
+    Options().SelectFile((folder_ / "no-such-folder/Instopt.ini"));
     EXPECT_FALSE(Options().WriteString("Custom", "A", std::nullopt));
 }
 
 TEST_F(OptionsFileWrite, CreatesAMissingFileButNotAMissingFolder) {
-    Options().SelectFile(folder_.File("Instopt.ini"));
+    Options().SelectFile((folder_ / "Instopt.ini"));
     ASSERT_TRUE(Options().WriteString("User_Info", "USER_FILE1", "a.txt"));
-    EXPECT_EQ(ReadBytes(folder_.File("Instopt.ini")), "[User_Info]\r\nUSER_FILE1=a.txt\r\n");
+    EXPECT_EQ(test::ReadFile((folder_ / "Instopt.ini")), "[User_Info]\r\nUSER_FILE1=a.txt\r\n");
 
-    Options().SelectFile(folder_.File("gone/Instopt.ini"));
+    Options().SelectFile((folder_ / "gone/Instopt.ini"));
     EXPECT_FALSE(Options().WriteString("User_Info", "USER_FILE1", "a.txt"));
-    EXPECT_FALSE(std::filesystem::exists(folder_.File("gone")));
-    EXPECT_EQ(NamesIn(folder_.Path()), std::vector<std::string>{"Instopt.ini"});
+    EXPECT_FALSE(std::filesystem::exists((folder_ / "gone")));
+    EXPECT_EQ(test::NamesIn(folder_.Path().string()), std::vector<std::string>{"Instopt.ini"});
 }
 
 TEST_F(OptionsFileWrite, RefusesWhatTheLayoutCannotHold) {
@@ -322,7 +279,7 @@ TEST_F(OptionsFileWrite, RefusesWhatTheLayoutCannotHold) {
         if (c.nameRefused) {
             EXPECT_FALSE(Options().WriteString(c.section, c.key, std::nullopt));
         }
-        EXPECT_EQ(ReadBytes(path), contents);
+        EXPECT_EQ(test::ReadFile(path), contents);
     }
 }
 
@@ -344,7 +301,7 @@ TEST_F(OptionsFileUtf16, LeavesAUtf16FileUntouched) {
         EXPECT_FALSE(Options().WriteString("C", "A", "2"));
         EXPECT_FALSE(Options().WriteString("C", "A", std::nullopt));
         EXPECT_FALSE(Options().WriteString("New", "B", std::nullopt));
-        EXPECT_EQ(ReadBytes(path), contents);
+        EXPECT_EQ(test::ReadFile(path), contents);
         EXPECT_EQ(InodeOf(path), before);
     }
 }
@@ -375,19 +332,20 @@ TEST_F(OptionsFileName, FindsTheFileWhateverTheCaseOfItsName) {
     int round = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string folder = folder_.File("case" + std::to_string(++round));
+        const std::string folder = (folder_ / ("case" + std::to_string(++round)));
         std::filesystem::create_directory(folder);
         for (const std::string& name : c.present) {
-            WriteBytes(folder + "/" + name, "[General]\r\nAPP_VERSION=" + name + "\r\n");
+            test::WriteFile(folder + "/" + name, "[General]\r\nAPP_VERSION=" + name + "\r\n");
         }
         const bool exists =
             std::find(c.present.begin(), c.present.end(), c.expected) != c.present.end();
         Options().SelectFile(folder + "/" + c.asked);
         EXPECT_EQ(Options().ReadString("General", "APP_VERSION"), exists ? c.expected : "");
         ASSERT_TRUE(Options().WriteString("General", "Written", "1"));
-        EXPECT_EQ(ReadBytes(folder + "/" + c.expected).find("Written=1\r\n") != std::string::npos,
-                  true);
-        EXPECT_EQ(NamesIn(folder).size(), c.present.size() + (exists ? 0 : 1));
+        EXPECT_EQ(
+            test::ReadFile(folder + "/" + c.expected).find("Written=1\r\n") != std::string::npos,
+            true);
+        EXPECT_EQ(test::NamesIn(folder).size(), c.present.size() + (exists ? 0 : 1));
     }
 }
 

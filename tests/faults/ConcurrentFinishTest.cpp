@@ -51,7 +51,7 @@ TEST(ConcurrentFinish, TwoWizardsFinishingOnOneFolderLoseNoKey) {
     dir.Write("out/Instopt.ini", kOriginal);
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        WriteWhole(options, std::string(kOriginal));
+        WriteFile(options, std::string(kOriginal));
         std::filesystem::remove(barrier);
         const auto arguments = [&](const std::string& prefix, const std::string& value) {
             return std::vector<std::string>{

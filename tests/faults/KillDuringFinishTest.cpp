@@ -66,7 +66,7 @@ protected:
 
     // A Finish that runs to its end; returns how long it took, in milliseconds.
     int CompleteFinish() {
-        WriteWhole(options, states.front());
+        WriteFile(options, states.front());
         ChildProcess runner(FinishRunnerPath(), RunnerArguments(), log);
         EXPECT_EQ(runner.Wait(kRunTimeout), 0) << ReadFile(log);
         EXPECT_EQ(ReadFile(options), states.back()) << "the writes are those of the model";
@@ -96,7 +96,7 @@ protected:
     // Starts a Finish, kills it after delay, and checks what the kill left.
     void KillOnce(std::chrono::microseconds delay, std::vector<std::string>& earlierDots,
                   KillTally& tally) {
-        WriteWhole(options, states.front());
+        WriteFile(options, states.front());
         std::filesystem::remove(ready);
         ChildProcess runner(FinishRunnerPath(), RunnerArguments(), log);
         ASSERT_TRUE(WaitForFile(ready, kRunTimeout)) << ReadFile(log);

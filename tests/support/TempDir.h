@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kitforge::test {
 
@@ -25,5 +26,9 @@ private:
 };
 
 std::string ReadFile(const std::string& path);
+// Replaces the file's bytes, making it if it is missing.
+void WriteFile(const std::string& path, std::string_view bytes);
+// The names in a folder, sorted by bytes.
+std::vector<std::string> NamesIn(const std::string& folder);
 
 }  // namespace kitforge::test
