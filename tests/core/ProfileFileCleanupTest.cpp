@@ -10,9 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,51 +18,10 @@
 #include "options/OptionsFile.h"
 #include "options/ProfileFile.h"
 #include "options/TemporaryFile.h"
+#include "tests/support/TempDir.h"
 
 namespace kitforge {
 namespace {
-
-class Folder {
-public:
-    Folder() {
-        std::error_code error;
-        std::string pattern =
-            (std::filesystem::temp_directory_path(error) / "kitforge-cleanup-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) {
-            path_ = pattern;
-        }
-    }
-    ~Folder() {
-        std::error_code error;
-        std::filesystem::remove_all(path_, error);
-    }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(path_, error)) {
-            names.push_back(entry.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-private:
-    std::string path_;
-};
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 struct stat StatusOf(const std::string& path) {
     struct stat status {};
@@ -92,12 +49,12 @@ void RunKilledChild(const std::function<void()>& body) {
 
 class TemporaryFileTest : public ::testing::Test {
 protected:
-    Folder folder_;
-    std::string target_ = folder_.File("Instopt.ini");
+    test::TempDir folder_;
+    std::string target_ = (folder_ / "Instopt.ini");
     struct stat like_ {};
 
     void SetUp() override {
-        WriteBytes(target_, "[Old]\n");
+        test::WriteFile(target_, "[Old]\n");
         ::chmod(target_.c_str(), 0640);
         like_ = StatusOf(target_);
     }
@@ -107,16 +64,16 @@ TEST_F(TemporaryFileTest, UnnamedFileGetsItsNameOnlyForTheRename) {
     TemporaryFile temporary(target_);
     ASSERT_TRUE(temporary.IsUnnamed()) << "this file system makes unnamed files";
     ASSERT_TRUE(temporary.Finish("[New]\n", like_));
-    EXPECT_EQ(folder_.Names(), std::vector<std::string>{"Instopt.ini"});
+    EXPECT_EQ(test::NamesIn(folder_.Path().string()), std::vector<std::string>{"Instopt.ini"});
     ASSERT_TRUE(temporary.Name(target_));
     const std::string name = std::filesystem::path(temporary.Path()).filename().string();
     EXPECT_EQ(name.size(), std::string(".Instopt.ini.XXXXXX").size());
     EXPECT_EQ(name.rfind(".Instopt.ini.", 0), 0u);
-    EXPECT_EQ(ReadBytes(temporary.Path()), "[New]\n");
+    EXPECT_EQ(test::ReadFile(temporary.Path()), "[New]\n");
     EXPECT_EQ(StatusOf(temporary.Path()).st_mode & 07777, 0640u);
     ASSERT_TRUE(temporary.CommitOver(target_));
-    EXPECT_EQ(folder_.Names(), std::vector<std::string>{"Instopt.ini"});
-    EXPECT_EQ(ReadBytes(target_), "[New]\n");
+    EXPECT_EQ(test::NamesIn(folder_.Path().string()), std::vector<std::string>{"Instopt.ini"});
+    EXPECT_EQ(test::ReadFile(target_), "[New]\n");
 }
 
 TEST_F(TemporaryFileTest, AbandonedFileOfEitherKindLeavesNothing) {
@@ -133,8 +90,9 @@ TEST_F(TemporaryFileTest, AbandonedFileOfEitherKindLeavesNothing) {
                     ASSERT_TRUE(temporary.Name(target_));
                 }
             }
-            EXPECT_EQ(folder_.Names(), std::vector<std::string>{"Instopt.ini"});
-            EXPECT_EQ(ReadBytes(target_), "[Old]\n");
+            EXPECT_EQ(test::NamesIn(folder_.Path().string()),
+                      std::vector<std::string>{"Instopt.ini"});
+            EXPECT_EQ(test::ReadFile(target_), "[Old]\n");
         }
     }
 }
@@ -146,8 +104,8 @@ TEST_F(TemporaryFileTest, WriterKilledBeforeTheNameLeavesNothing) {
             ::raise(SIGKILL);
         }
     });
-    EXPECT_EQ(folder_.Names(), std::vector<std::string>{"Instopt.ini"});
-    EXPECT_EQ(ReadBytes(target_), "[Old]\n");
+    EXPECT_EQ(test::NamesIn(folder_.Path().string()), std::vector<std::string>{"Instopt.ini"});
+    EXPECT_EQ(test::ReadFile(target_), "[Old]\n");
 }
 
 class ProfileFileCleanup : public TemporaryFileTest {};
@@ -160,13 +118,13 @@ TEST_F(ProfileFileCleanup, WriterKilledBetweenNameAndRenameIsCleanedUpByTheNextW
         };
         ProfileFile(target_).Update(ReplaceWithNew, killBeforeRename);
     });
-    const std::vector<std::string> left = folder_.Names();
+    const std::vector<std::string> left = test::NamesIn(folder_.Path().string());
     ASSERT_EQ(left.size(), 2u) << "the kill hit the one moment a name exists";
-    EXPECT_EQ(ReadBytes(target_), "[Old]\n");
+    EXPECT_EQ(test::ReadFile(target_), "[Old]\n");
 
     ASSERT_TRUE(ProfileFile(target_).Update(ReplaceWithNew));
-    EXPECT_EQ(folder_.Names(), std::vector<std::string>{"Instopt.ini"});
-    EXPECT_EQ(ReadBytes(target_), "[New]\nA=1\n");
+    EXPECT_EQ(test::NamesIn(folder_.Path().string()), std::vector<std::string>{"Instopt.ini"});
+    EXPECT_EQ(test::ReadFile(target_), "[New]\nA=1\n");
 }
 
 TEST_F(ProfileFileCleanup, RemovesOnlyThisFilesTemporaryNames) {
@@ -182,10 +140,10 @@ TEST_F(ProfileFileCleanup, RemovesOnlyThisFilesTemporaryNames) {
         {".kitforge-copy-abcdef", false},
     };
     for (const Case& entry : cases) {
-        WriteBytes(folder_.File(entry.name), "left");
+        test::WriteFile((folder_ / entry.name), "left");
     }
-    std::filesystem::create_directory(folder_.File(".Instopt.ini.Folder"));
-    std::filesystem::create_symlink("Instopt.ini", folder_.File(".Instopt.ini.Link01"));
+    std::filesystem::create_directory((folder_ / ".Instopt.ini.Folder"));
+    std::filesystem::create_symlink("Instopt.ini", (folder_ / ".Instopt.ini.Link01"));
     std::vector<std::string> expected = {".Instopt.ini.Folder", ".Instopt.ini.Link01",
                                          "Instopt.ini"};
     for (const Case& entry : cases) {
@@ -197,24 +155,24 @@ TEST_F(ProfileFileCleanup, RemovesOnlyThisFilesTemporaryNames) {
 
     bool staleGoneBeforeReplace = false;
     const auto probe = [&](const std::string& temporary) {
-        staleGoneBeforeReplace = !std::filesystem::exists(folder_.File(".Instopt.ini.AbC123")) &&
+        staleGoneBeforeReplace = !std::filesystem::exists((folder_ / ".Instopt.ini.AbC123")) &&
                                  std::filesystem::exists(temporary);
         return true;
     };
     ASSERT_TRUE(ProfileFile(target_).Update(ReplaceWithNew, probe));
     EXPECT_TRUE(staleGoneBeforeReplace);
-    EXPECT_EQ(folder_.Names(), expected);
-    EXPECT_EQ(ReadBytes(target_), "[New]\nA=1\n");
+    EXPECT_EQ(test::NamesIn(folder_.Path().string()), expected);
+    EXPECT_EQ(test::ReadFile(target_), "[New]\nA=1\n");
 }
 
 TEST_F(ProfileFileCleanup, AWriteThatChangesNothingStillCleansUp) {
-    WriteBytes(folder_.File(".Instopt.ini.Abc123"), "left");
+    test::WriteFile((folder_ / ".Instopt.ini.Abc123"), "left");
     OptionsFile& options = OptionsFile::Instance();
     options.SelectFile(target_);
     ASSERT_TRUE(options.WriteString("Custom", "Missing", std::nullopt));
     options.SelectFile("");
-    EXPECT_EQ(folder_.Names(), std::vector<std::string>{"Instopt.ini"});
-    EXPECT_EQ(ReadBytes(target_), "[Old]\n");
+    EXPECT_EQ(test::NamesIn(folder_.Path().string()), std::vector<std::string>{"Instopt.ini"});
+    EXPECT_EQ(test::ReadFile(target_), "[Old]\n");
 }
 
 // Another program holding the file's lock, through an open file of its own.
@@ -253,15 +211,15 @@ TEST_F(ProfileFileLock, WaitsForAShortLock) {
     const bool written = ProfileFile(target_).Update(ReplaceWithNew);
     releaser.join();
     EXPECT_TRUE(written);
-    EXPECT_EQ(ReadBytes(target_), "[New]\nA=1\n");
+    EXPECT_EQ(test::ReadFile(target_), "[New]\nA=1\n");
 }
 
 TEST_F(ProfileFileLock, FailsOnALockHeldLongerThanTheWait) {
     LockHolder holder(target_);
     ASSERT_TRUE(holder.Locked());
     EXPECT_FALSE(ProfileFile(target_, std::chrono::milliseconds(100)).Update(ReplaceWithNew));
-    EXPECT_EQ(ReadBytes(target_), "[Old]\n");
-    EXPECT_EQ(folder_.Names(), std::vector<std::string>{"Instopt.ini"});
+    EXPECT_EQ(test::ReadFile(target_), "[Old]\n");
+    EXPECT_EQ(test::NamesIn(folder_.Path().string()), std::vector<std::string>{"Instopt.ini"});
 }
 
 }  // namespace
