@@ -7,7 +7,7 @@
 #include <cerrno>
 
 #include "installer_files/StagingFile.h"
-#include "installer_files/UniqueFd.h"
+#include "options/FileHandle.h"
 
 namespace kitforge {
 
@@ -20,8 +20,8 @@ std::error_code LastError() {
 }
 
 // A pipe put in place of a planned file must not block the open.
-UniqueFd OpenSource(const fs::path& source) {
-    return UniqueFd(::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+FileHandle OpenSource(const fs::path& source) {
+    return FileHandle(::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
 }
 
 // Permission bits as they stand, without set-user-ID and the like, and the source's times.
@@ -74,9 +74,9 @@ CopyResult FileCopier::PrepareOutput(const CopyPlan& plan, const fs::path& outpu
 
 CopyResult FileCopier::CopyOne(const fs::path& source, const fs::path& folder,
                                const std::string& name) {
-    const UniqueFd from = OpenSource(source);
+    const FileHandle from = OpenSource(source);
     struct stat status {};
-    if (!from.Valid() || ::fstat(from.Get(), &status) != 0) {
+    if (!from.IsOpen() || ::fstat(from.Get(), &status) != 0) {
         return CopyResult::FileFailed(name, LastError());
     }
     if (!S_ISREG(status.st_mode)) {

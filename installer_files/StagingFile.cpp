@@ -33,14 +33,15 @@ std::error_code StagingFile::Create(const std::filesystem::path& folder) {
     if (fd < 0) {
         return LastError();
     }
-    fd_ = UniqueFd(fd);
+    fd_ = FileHandle(fd);
     path_ = name;
     return {};
 }
 
 std::error_code StagingFile::CommitAs(const std::filesystem::path& target) {
-    if (const int closeError = fd_.Close(); closeError != 0) {
-        return {closeError, std::generic_category()};
+    // Some file systems report a failed write only when the file is closed.
+    if (!fd_.Close()) {
+        return LastError();
     }
     if (std::rename(path_.c_str(), target.c_str()) != 0) {
         return LastError();

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "installer_files/UniqueFd.h"
+#include "options/FileHandle.h"
 
 namespace kitforge {
 
@@ -29,7 +29,7 @@ public:
     std::error_code CommitAs(const std::filesystem::path& target);
 
 private:
-    UniqueFd fd_;
+    FileHandle fd_;
     std::filesystem::path path_;
     bool committed_ = false;
 };
