@@ -1,6 +1,7 @@
 #include "settings/SettingsTable.h"
 
 #include "app/AsciiCase.h"
+#include "options/IniText.h"
 
 #include <utility>
 
@@ -77,11 +78,7 @@ std::string Quoted(std::string_view prefix, std::string_view text, std::string_v
 }  // namespace
 
 bool IsStorableSettingName(std::string_view name) {
-    constexpr std::string_view unstorable("=\n\r\0", 4);
-    if (name.find_first_of(unstorable) != std::string_view::npos) {
-        return false;
-    }
-    return !name.starts_with('[') && !name.starts_with(';');
+    return IniText::IsStorableKey(name);
 }
 
 SettingsTable& SettingsTable::Instance() {

@@ -24,9 +24,8 @@ struct LoadedSetting {
     bool present = false;  // the file held a value that is not empty after trimming
 };
 
-// True when the name can be written as a key of section Custom and read back as the same key:
-// it contains no "=", line feed, carriage return or NUL, and does not begin with "[" or ";". The
-// caller passes the name trimmed.
+// True when the name can be written as a key of section Custom and read back as the same key,
+// by the options file's own rule for keys. The caller passes the name trimmed and not empty.
 bool IsStorableSettingName(std::string_view name);
 
 // The process-wide store of the client settings that the wizard presets: first the built-in
