@@ -47,8 +47,9 @@ struct OpenBrowser {
 // Acts on the program as its user does, from a test thread, while the program runs on the
 // user-interface thread. Dialogs are named by template number, controls by their number in
 // it. Every action returns once the program waits for the user again, also when the action
-// opened a nested modal run; every wait is bounded, and a failure is reported with what was
-// on screen. Tests written against it include no toolkit header.
+// opened a nested modal run or started a copy (which then has ended or waits for the user);
+// every wait is bounded, and a failure is reported with what was on screen. Tests written
+// against it include no toolkit header.
 class Driver {
 public:
     using FailureReporter = std::function<void(const std::string& message)>;
@@ -83,7 +84,6 @@ public:
     static void PressMnemonic(int dialog, char letter);
     static void CloseBox(int dialog);
     static void ClickRow(int dialog, int control, int row);
-    static void SetEditSelection(int dialog, int control, int start, int end);
     static void DragWindow(int dialog, int x, int y);
 
     static bool IsShown(int dialog);
@@ -113,11 +113,6 @@ public:
 
     static std::optional<HelpTopic> Help();
 
-    // A copy runs inside the handler that started it and processes events as it goes, so an
-    // action that starts one may return while it runs. WaitWhileCopying returns once no copy
-    // runs or the running one waits for the user (a warning it shows, or a hold); false, with a
-    // failure, when that does not happen in time.
-    static bool WaitWhileCopying(std::chrono::milliseconds timeout = std::chrono::seconds(10));
     // The next copy stops at its first file, showing it, until ResumeCopy or CancelCopy; the
     // program waits for the user meanwhile, as it would on a very slow medium.
     static void HoldNextCopy();

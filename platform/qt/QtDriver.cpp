@@ -167,12 +167,6 @@ QWidget* TopModal() {
     return QApplication::activeModalWidget();
 }
 
-// No copy runs, or the running one waits for the user.
-bool CopyWaitsOrEnded() {
-    const QtCopyProgressWindow* window = QtCopyProgressWindow::Open();
-    return window == nullptr || window->Held() || DescribeOpenMessage().has_value();
-}
-
 }  // namespace
 
 void Driver::Start(Application& application, const std::string& programPath) {
@@ -306,21 +300,6 @@ void Driver::ClickRow(int dialog, int control, int row) {
         list->scrollToItem(list->item(row));
         const QRect rect = list->visualItemRect(list->item(row));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-    });
-}
-
-void Driver::SetEditSelection(int dialog, int control, int start, int end) {
-    ActOnControl(dialog, control, [start, end](QtControl& found) {
-        FocusControl(found);
-        if (auto* edit = qobject_cast<QLineEdit*>(found.FocusWidget())) {
-            const QString text = edit->text();
-            const int from = PositionOfByteOffset(text, start);
-            const int to = PositionOfByteOffset(text, end);
-            edit->setSelection(from, to - from);
-            if (from == to) {
-                edit->setCursorPosition(from);
-            }
-        }
     });
 }
 
@@ -510,20 +489,6 @@ std::optional<HelpTopic> Driver::Help() {
         .value_or(std::nullopt);
 }
 
-bool Driver::WaitWhileCopying(std::chrono::milliseconds timeout) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!AskUserInterface<bool>(CopyWaitsOrEnded).value_or(false)) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            ReportDriverFailure("the copy did not end; on screen:\n" + Screen());
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    // The handler that ran the copy may have gone on to a question of its own.
-    ActOnUserInterface([] {});
-    return true;
-}
-
 void Driver::HoldNextCopy() {
     RunOnUserInterface([] { QtCopyProgressWindow::HoldNextCopy(); });
 }
@@ -549,7 +514,6 @@ void Driver::CancelCopy() {
             ReportDriverFailure("no copy is running; on screen:\n" + DescribeScreen());
         }
     });
-    WaitWhileCopying();
 }
 
 void Driver::ResumeCopy() {
@@ -560,7 +524,6 @@ void Driver::ResumeCopy() {
             ReportDriverFailure("no copy is running; on screen:\n" + DescribeScreen());
         }
     });
-    WaitWhileCopying();
 }
 
 std::string Driver::Screen() {

@@ -197,7 +197,6 @@ TEST_F(BadInput, OddFolderTextsAreCopiedIntoShownAndWrittenAsTheyStand) {
                                       output +
                                       "/\".\n\nWould you like to continue with the copying?");
         Driver::AnswerMessage(Answer::Ok);
-        Driver::WaitWhileCopying();
         ASSERT_TRUE(Driver::IsShown(IDD_SETTINGS)) << Driver::Screen();
         Driver::Click(IDD_SETTINGS, IDC_NEXT);
         // Stored folders are shown trimmed; one typed in is written as typed.

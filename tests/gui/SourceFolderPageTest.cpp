@@ -96,10 +96,10 @@ void ExpectNoMessage() {
     EXPECT_FALSE(shown.has_value()) << shown->text;
 }
 
-// Answers, then lets a copy that the answer started run to its end or to its next question.
+// Answers; a copy that the answer starts has run to its end or to its next question when the
+// driver returns.
 void AnswerAndCopy(Answer answer) {
     Driver::AnswerMessage(answer);
-    Driver::WaitWhileCopying();
 }
 
 void PressNext() {

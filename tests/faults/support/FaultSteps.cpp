@@ -11,7 +11,6 @@ void AnswerMessage(bool question, const std::string& text, Answer answer) {
     EXPECT_EQ(shown->question, question);
     EXPECT_EQ(shown->text, text);
     Driver::AnswerMessage(answer);
-    Driver::WaitWhileCopying();
 }
 
 std::string CannotOpenWarning(const std::string& outputFolder) {
