@@ -14,7 +14,7 @@ foreach(source IN LISTS framework_sources)
 endforeach()
 
 file(GLOB_RECURSE layered_headers CONFIGURE_DEPENDS
-    ${PROJECT_SOURCE_DIR}/app/*.h ${PROJECT_SOURCE_DIR}/installer_files/*.h
+    ${PROJECT_SOURCE_DIR}/app/*.h ${PROJECT_SOURCE_DIR}/base/*.h ${PROJECT_SOURCE_DIR}/installer_files/*.h
     ${PROJECT_SOURCE_DIR}/options/*.h ${PROJECT_SOURCE_DIR}/settings/*.h
     ${PROJECT_SOURCE_DIR}/res/*.h ${PROJECT_SOURCE_DIR}/platform/*.h)
 

@@ -1,8 +1,8 @@
 #include "installer_files/COutputFolderPage.h"
 
 #include "app/PageChain.h"
-#include "app/TextFormat.h"
 #include "app/WizardState.h"
+#include "base/TextFormat.h"
 #include "installer_files/CSourceFolderPage.h"
 #include "installer_files/CanonicalFolder.h"
 #include "platform/FolderBrowser.h"

@@ -7,8 +7,9 @@
 
 #include "app/CMessageDlg.h"
 #include "app/PageChain.h"
-#include "app/TextFormat.h"
 #include "app/WizardState.h"
+#include "base/TextFormat.h"
+#include "base/WhiteSpace.h"
 #include "installer_files/COutputFolderPage.h"
 #include "installer_files/CanonicalFolder.h"
 #include "installer_files/FolderListing.h"
@@ -23,7 +24,6 @@
 #include "res/DialogIds.h"
 #include "res/SourceFolderTemplate.h"
 #include "settings/CSettingsPage.h"
-#include "settings/SettingText.h"
 
 namespace kitforge {
 namespace {
@@ -50,7 +50,7 @@ constexpr std::string_view kDifferentVersion =
 std::string InstallerVersion(const std::string& path) {
     OptionsFile& options = OptionsFile::Instance();
     options.SelectFile(path);
-    return setting_text::Trim(options.ReadString("General", "APP_VERSION"));
+    return Trim(options.ReadString("General", "APP_VERSION"));
 }
 
 // The copies keep their sources' permissions, but the options file must be writable in the

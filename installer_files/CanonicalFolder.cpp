@@ -1,6 +1,6 @@
 #include "installer_files/CanonicalFolder.h"
 
-#include "app/AsciiCase.h"
+#include "base/AsciiCase.h"
 
 #include <algorithm>
 

@@ -5,15 +5,15 @@
 #include <string>
 
 #include "app/PageChain.h"
-#include "app/TextFormat.h"
 #include "app/WizardState.h"
+#include "base/TextFormat.h"
+#include "base/WhiteSpace.h"
 #include "installer_files/COutputFolderPage.h"
 #include "options/CDirectoriesPage.h"
 #include "options/OptionsFile.h"
 #include "platform/MessageBox.h"
 #include "res/ComponentsTemplate.h"
 #include "res/DialogIds.h"
-#include "settings/SettingText.h"
 
 namespace kitforge {
 namespace {
@@ -72,15 +72,13 @@ void CComponentsPage::LoadValues() {
     const OptionsFile& options = OptionsFile::Instance();
     CheckDlgButton(IDC_INSTALL_TONEBRISK, options.ReadInt(kIncludedSection, kTonebriskKey, 1));
     for (const FileField& field : kFileFields) {
-        SetDlgItemText(field.controlId,
-                       setting_text::Trim(options.ReadString(kUserSection, field.key)));
+        SetDlgItemText(field.controlId, Trim(options.ReadString(kUserSection, field.key)));
     }
     LoadMode();
 }
 
 void CComponentsPage::LoadMode() {
-    const std::string word =
-        setting_text::Trim(OptionsFile::Instance().ReadString(kUserSection, kModeKey));
+    const std::string word = Trim(OptionsFile::Instance().ReadString(kUserSection, kModeKey));
     const auto* match = std::ranges::find(kLoadOrder, std::string_view(word), &ModeChoice::word);
     const int selected =
         match != std::ranges::end(kLoadOrder) ? match->controlId : kNeverOverwrite.controlId;

@@ -6,8 +6,9 @@
 #include <string_view>
 
 #include "app/PageChain.h"
-#include "app/TextFormat.h"
 #include "app/WizardState.h"
+#include "base/TextFormat.h"
+#include "base/WhiteSpace.h"
 #include "installer_files/COutputFolderPage.h"
 #include "options/CComponentsPage.h"
 #include "options/OptionsFile.h"
@@ -15,7 +16,6 @@
 #include "res/DialogIds.h"
 #include "res/DirectoriesTemplate.h"
 #include "settings/CSettingsPage.h"
-#include "settings/SettingText.h"
 
 namespace kitforge {
 namespace {
@@ -34,7 +34,7 @@ constexpr std::string_view kDefaultCaption = "Morvik";
 constexpr std::string_view kWriteFailure = "Cannot write settings to \"%s\".";
 
 bool IsBlank(std::string_view text) {
-    return setting_text::Trim(text).empty();
+    return Trim(text).empty();
 }
 
 }  // namespace
@@ -61,14 +61,12 @@ bool CDirectoriesPage::OnInitDialog() {
 
 void CDirectoriesPage::LoadValues() {
     const OptionsFile& options = OptionsFile::Instance();
-    const std::string silentDirectory =
-        setting_text::Trim(options.ReadString(kSection, kSilentDirectoryKey));
+    const std::string silentDirectory = Trim(options.ReadString(kSection, kSilentDirectoryKey));
     SetDlgItemText(IDC_SILENT_INSTALL_DIRECTORY, silentDirectory);
     // The caption is shown exactly as stored, blanks included.
     SetDlgItemText(IDC_SHORTCUT_CAPTION,
                    options.ReadString(kSection, kCaptionKey, kDefaultCaption));
-    SetDlgItemText(IDC_DATA_DIRECTORY,
-                   setting_text::Trim(options.ReadString(kSection, kDataDirectoryKey)));
+    SetDlgItemText(IDC_DATA_DIRECTORY, Trim(options.ReadString(kSection, kDataDirectoryKey)));
     CheckDlgButton(IDC_SUPPRESS_REGISTRY_WARNINGS,
                    options.ReadInt(kSection, kSuppressWarningsKey, 0));
     CheckDlgButton(IDC_CREATE_SHORTCUT, options.ReadInt(kSection, kCreateShortcutKey, 1));

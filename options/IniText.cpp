@@ -1,6 +1,6 @@
 #include "options/IniText.h"
 
-#include "app/AsciiCase.h"
+#include "base/AsciiCase.h"
 #include "options/IniLine.h"
 
 namespace kitforge {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/AsciiCase.h"
+#include "base/AsciiCase.h"
 
 namespace kitforge {
 

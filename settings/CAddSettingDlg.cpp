@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "base/WhiteSpace.h"
 #include "platform/MessageBox.h"
 #include "res/AddSettingTemplate.h"
 #include "res/DialogIds.h"
 #include "settings/CSettingsPage.h"
-#include "settings/SettingText.h"
 #include "settings/SettingsTable.h"
 
 namespace kitforge {
@@ -99,7 +99,7 @@ void CAddSettingDlg::OnClose() {
 
 // The index is the one the last notification left, not read from the combo box again.
 void CAddSettingDlg::AddNamedSetting() {
-    const std::string name = setting_text::Trim(combo.GetWindowText());
+    const std::string name = Trim(combo.GetWindowText());
     if (name.empty()) {
         return;
     }

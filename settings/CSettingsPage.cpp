@@ -5,6 +5,7 @@
 
 #include "app/PageChain.h"
 #include "app/WizardState.h"
+#include "base/WhiteSpace.h"
 #include "installer_files/COutputFolderPage.h"
 #include "installer_files/CSourceFolderPage.h"
 #include "options/CDirectoriesPage.h"
@@ -13,7 +14,6 @@
 #include "res/DialogIds.h"
 #include "res/SettingsTemplate.h"
 #include "settings/CAddSettingDlg.h"
-#include "settings/SettingText.h"
 #include "settings/SettingsList.h"
 
 namespace kitforge {
@@ -113,7 +113,7 @@ void CSettingsPage::ShowSelection() {
     SettingsTable& table = SettingsTable::Instance();
     const int shown = table.selectedIndex();
     if (table.IsInUse(shown)) {
-        table.SetValue(shown, setting_text::Trim(table.value(shown)));
+        table.SetValue(shown, Trim(table.value(shown)));
     }
     const bool anyRow = ListGetCount(IDC_SETTING_LIST) > 0;
     EnableDlgItem(IDC_SETTING_VALUE, anyRow);
@@ -229,7 +229,7 @@ bool CSettingsPage::ShownValueIsValid() {
     if (!table.IsInUse(shown)) {
         return true;
     }
-    table.SetValue(shown, setting_text::Trim(table.value(shown)));
+    table.SetValue(shown, Trim(table.value(shown)));
     if (const std::optional<std::string> warning = table.ValidateSetting(shown)) {
         ShowWarning(*warning);
         return false;

@@ -1,6 +1,6 @@
 #include "settings/Completion.h"
 
-#include "app/AsciiCase.h"
+#include "base/AsciiCase.h"
 
 #include <algorithm>
 #include <limits>

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "base/WhiteSpace.h"
+
 namespace kitforge::setting_text {
 
 namespace {
@@ -12,16 +14,6 @@ bool IsDigit(char c) {
 }
 
 }  // namespace
-
-bool IsWhiteSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-std::string Trim(std::string_view text) {
-    const auto first = std::find_if_not(text.begin(), text.end(), IsWhiteSpace);
-    const auto last = std::find_if_not(text.rbegin(), text.rend(), IsWhiteSpace).base();
-    return first < last ? std::string(first, last) : std::string();
-}
 
 std::int32_t IntegerValue(std::string_view text) {
     std::size_t pos = 0;

@@ -9,12 +9,6 @@
 // they stand.
 namespace kitforge::setting_text {
 
-// Space, tab, line feed, vertical tab, form feed and carriage return.
-bool IsWhiteSpace(char c);
-
-// The text without white space at its start and its end.
-std::string Trim(std::string_view text);
-
 // The integer value of a text: leading white space skipped, an optional sign, then the decimal
 // digits up to the first other character; 0 without digits. A value beyond the 32-bit range
 // saturates to INT32_MAX or INT32_MIN.

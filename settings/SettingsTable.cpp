@@ -1,11 +1,12 @@
 #include "settings/SettingsTable.h"
 
-#include "app/AsciiCase.h"
+#include "base/AsciiCase.h"
 #include "options/IniText.h"
 
 #include <utility>
 
 #include "app/WizardState.h"
+#include "base/WhiteSpace.h"
 #include "options/OptionsFile.h"
 #include "settings/SettingText.h"
 
@@ -112,7 +113,7 @@ void SettingsTable::BuildCatalogue() {
 LoadedSetting SettingsTable::LoadSetting(std::string_view name, SettingKind kind) {
     OptionsFile& options = OptionsFile::Instance();
     options.SelectFile(WizardState::Instance().optionsFilePath);
-    const std::string trimmed = setting_text::Trim(options.ReadString(kCustomSection, name));
+    const std::string trimmed = Trim(options.ReadString(kCustomSection, name));
     options.SelectOptionsFile();
     return LoadedSetting{NormalisedValue(trimmed, kind), !trimmed.empty()};
 }

@@ -1,6 +1,6 @@
 #include "platform/qt/QtComboBoxControl.h"
 
-#include "app/AsciiCase.h"
+#include "base/AsciiCase.h"
 #include "platform/ControlHook.h"
 #include "platform/DialogTemplate.h"
 #include "platform/qt/QtText.h"

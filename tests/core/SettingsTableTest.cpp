@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/WizardState.h"
+#include "base/WhiteSpace.h"
 #include "options/OptionsFile.h"
 #include "settings/SettingText.h"
 #include "settings/SettingsTable.h"
@@ -109,9 +110,9 @@ using SettingsAdd = SettingsTableTest;
 using SettingsSave = SettingsTableTest;
 
 TEST(SettingText, TrimsTheSixWhiteSpaceCharactersAtBothEndsOnly) {
-    EXPECT_EQ(setting_text::Trim(" \t\n\v\f\rtwo words\r\f\v\n\t "), "two words");
-    EXPECT_EQ(setting_text::Trim(" \t \r\n"), "");
-    EXPECT_EQ(setting_text::Trim("\xA0x\xA0"), "\xA0x\xA0");
+    EXPECT_EQ(Trim(" \t\n\v\f\rtwo words\r\f\v\n\t "), "two words");
+    EXPECT_EQ(Trim(" \t \r\n"), "");
+    EXPECT_EQ(Trim("\xA0x\xA0"), "\xA0x\xA0");
 }
 
 TEST(SettingText, IntegerValueReadsSignAndLeadingDigitsAndSaturates) {
