@@ -1,9 +1,13 @@
 #include "app/CWizardApp.h"
 
+#include "app/WizardState.h"
 #include "installer_files/COutputFolderPage.h"
-#include "options/OptionsFile.h"
 
 namespace kitforge {
+
+CWizardApp& CWizardApp::Instance() {
+    return static_cast<CWizardApp&>(*Application::Current());
+}
 
 bool CWizardApp::InitInstance() {
     COutputFolderPage firstPage;
@@ -13,9 +17,16 @@ bool CWizardApp::InitInstance() {
     return false;
 }
 
+void CWizardApp::SelectFile(std::string_view path) {
+    selectedFile_ = std::string(path);
+}
+
+void CWizardApp::SelectOptionsFile() {
+    SelectFile(WizardState::Instance().optionsFilePath);
+}
+
 const std::string& CWizardApp::ProfileName() const {
-    const std::string& selected = OptionsFile::Instance().CurrentPath();
-    return selected.empty() ? Application::ProfileName() : selected;
+    return selectedFile_.empty() ? Application::ProfileName() : selectedFile_;
 }
 
 }  // namespace kitforge

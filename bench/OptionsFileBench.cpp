@@ -38,8 +38,7 @@ std::vector<std::string> CustomKeys() {
 // Two values in turn, so that every write really replaces the file: writing the value a key
 // already holds leaves the file untouched.
 void MeasureWrite(benchmark::State& state, const SizedFile& file) {
-    OptionsFile& options = OptionsFile::Instance();
-    options.SelectFile(file.path);
+    OptionsFile options(file.path);
     bool second = false;
     for (auto _ : state) {
         second = !second;
@@ -54,8 +53,7 @@ void MeasureWrite(benchmark::State& state, const SizedFile& file) {
 }
 
 void MeasureRead(benchmark::State& state, const SizedFile& file) {
-    OptionsFile& options = OptionsFile::Instance();
-    options.SelectFile(file.path);
+    OptionsFile options(file.path);
     if (options.ReadString(kSection, kKey).empty()) {
         state.SkipWithError("the key to read is missing");
     }

@@ -106,7 +106,7 @@ bool WriteComponentsPage(OptionsFile& options, bool second) {
 
 void MeasureChain(benchmark::State& state, const VectorSettingsList& list) {
     SettingsTable& table = SettingsTable::Instance();
-    OptionsFile& options = OptionsFile::Instance();
+    OptionsFile options(WizardState::Instance().optionsFilePath);
     bool second = false;
     for (auto _ : state) {
         state.PauseTiming();
@@ -125,7 +125,7 @@ void MeasureChain(benchmark::State& state, const VectorSettingsList& list) {
 }
 
 void MeasureSingleWrite(benchmark::State& state) {
-    OptionsFile& options = OptionsFile::Instance();
+    OptionsFile options(WizardState::Instance().optionsFilePath);
     bool second = false;
     for (auto _ : state) {
         second = !second;
@@ -167,7 +167,6 @@ int Run(int argc, char** argv) {
     const std::filesystem::path path = folder.Path() / "Instopt.ini";
     const bool written = folder.Valid() && WriteOptionsFile(path, kFileLines, keys).has_value();
     WizardState::Instance().optionsFilePath = path.string();
-    OptionsFile::Instance().SelectOptionsFile();
     VectorSettingsList list;
     if (!written || !FillList(list, catalogueSize)) {
         std::fprintf(stderr, "cannot prepare the options file and the settings list\n");

@@ -1,36 +1,55 @@
-# The core and the page code must never see a Qt header, directly or through another header.
+# The build refuses a header that crosses a layer: see cmake/CheckLayering.cmake for the rules.
 # The check asks the compiler for every header a source pulls in, so an indirect include counts.
-get_target_property(core_sources kitforge_core SOURCES)
-get_target_property(page_sources kitforge_pages SOURCES)
-get_target_property(res_sources kitforge_res SOURCES)
+# A target's sources with full paths: those given to add_library stay relative to its folder.
+function(sources_of target out)
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(folder ${target} SOURCE_DIR)
+    set(full "")
+    foreach(source IN LISTS sources)
+        cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${folder} OUTPUT_VARIABLE path)
+        list(APPEND full ${path})
+    endforeach()
+    set(${out} ${full} PARENT_SCOPE)
+endfunction()
+
+sources_of(kitforge_base base_sources)
+sources_of(kitforge_core core_sources)
+sources_of(kitforge_pages page_sources)
+sources_of(kitforge_res res_sources)
 # Generated sources (the embedded icon) hold only data.
 list(FILTER res_sources EXCLUDE REGEX "^${CMAKE_BINARY_DIR}")
-get_target_property(framework_sources kitforge_framework SOURCES)
-set(portable_framework_sources)
-foreach(source IN LISTS framework_sources)
-    if(NOT source MATCHES "/qt/")
-        list(APPEND portable_framework_sources ${source})
-    endif()
-endforeach()
+sources_of(kitforge_system system_sources)
+sources_of(kitforge_framework framework_sources)
+sources_of(kitforge_driver driver_sources)
+set(platform_sources ${system_sources} ${framework_sources} ${driver_sources})
+# The framework's own portable code: what lies in platform/ itself, not in a backend's folder.
+set(portable_platform_sources ${platform_sources})
+list(FILTER portable_platform_sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/platform/[^/]+/")
+set(portable_sources ${core_sources} ${page_sources} ${res_sources} ${portable_platform_sources}
+    ${PROJECT_SOURCE_DIR}/app/main.cpp)
+set(KITFORGE_PORTABLE_SOURCES ${base_sources} ${portable_sources})
 
 file(GLOB_RECURSE layered_headers CONFIGURE_DEPENDS
-    ${PROJECT_SOURCE_DIR}/app/*.h ${PROJECT_SOURCE_DIR}/base/*.h ${PROJECT_SOURCE_DIR}/installer_files/*.h
-    ${PROJECT_SOURCE_DIR}/options/*.h ${PROJECT_SOURCE_DIR}/settings/*.h
-    ${PROJECT_SOURCE_DIR}/res/*.h ${PROJECT_SOURCE_DIR}/platform/*.h)
+    ${PROJECT_SOURCE_DIR}/app/*.h ${PROJECT_SOURCE_DIR}/base/*.h
+    ${PROJECT_SOURCE_DIR}/installer_files/*.h ${PROJECT_SOURCE_DIR}/options/*.h
+    ${PROJECT_SOURCE_DIR}/settings/*.h ${PROJECT_SOURCE_DIR}/res/*.h
+    ${PROJECT_SOURCE_DIR}/platform/*.h)
 
 set(layering_stamp ${CMAKE_CURRENT_BINARY_DIR}/layering.stamp)
 add_custom_command(OUTPUT ${layering_stamp}
     COMMAND ${CMAKE_COMMAND}
         -DCXX=${CMAKE_CXX_COMPILER} -DROOT=${PROJECT_SOURCE_DIR}
-        "-DCORE_SOURCES=${core_sources}"
-        "-DOTHER_SOURCES=${page_sources};${res_sources};${portable_framework_sources};${PROJECT_SOURCE_DIR}/app/main.cpp"
+        "-DPORTABLE_SOURCES=${portable_sources}"
+        "-DPLATFORM_SOURCES=${platform_sources}"
+        "-DBASE_SOURCES=${base_sources}"
         -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayering.cmake
     COMMAND ${CMAKE_COMMAND} -E touch ${layering_stamp}
-    DEPENDS ${core_sources} ${page_sources} ${res_sources} ${portable_framework_sources} ${layered_headers}
+    DEPENDS ${base_sources} ${portable_sources} ${platform_sources} ${layered_headers}
             ${PROJECT_SOURCE_DIR}/cmake/CheckLayering.cmake
-    COMMENT "Checking that no Qt header reaches the core or the pages"
+    COMMENT "Checking that every include runs down the layers"
     VERBATIM)
 add_custom_target(check_layering DEPENDS ${layering_stamp})
-add_dependencies(kitforge_core check_layering)
-add_dependencies(kitforge_pages check_layering)
-add_dependencies(kitforge_res check_layering)
+foreach(target kitforge_base kitforge_system kitforge_core kitforge_pages kitforge_res
+               kitforge_framework kitforge_driver)
+    add_dependencies(${target} check_layering)
+endforeach()

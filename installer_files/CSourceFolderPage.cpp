@@ -6,20 +6,21 @@
 #include <vector>
 
 #include "app/CMessageDlg.h"
+#include "app/CWizardApp.h"
 #include "app/PageChain.h"
 #include "app/WizardState.h"
 #include "base/TextFormat.h"
 #include "base/WhiteSpace.h"
 #include "installer_files/COutputFolderPage.h"
 #include "installer_files/CanonicalFolder.h"
-#include "installer_files/FolderListing.h"
-#include "installer_files/ReadOnlyAttribute.h"
 #include "installer_files/SetupFolderGuess.h"
 #include "options/OptionsFile.h"
 #include "options/WritableFile.h"
 #include "platform/Application.h"
 #include "platform/FileOperation.h"
+#include "platform/FileSystem.h"
 #include "platform/FolderBrowser.h"
+#include "platform/FolderListing.h"
 #include "platform/MessageBox.h"
 #include "res/DialogIds.h"
 #include "res/SourceFolderTemplate.h"
@@ -46,11 +47,11 @@ constexpr std::string_view kDifferentVersion =
     "fill in the \"Folder containing original installer files\" after clicking OK";
 
 // APP_VERSION of the options file at path, trimmed; empty when the file or the key is missing.
-// The file becomes the current one of OptionsFile and stays so.
+// The file becomes the application's selected options file and stays so.
 std::string InstallerVersion(const std::string& path) {
-    OptionsFile& options = OptionsFile::Instance();
-    options.SelectFile(path);
-    return Trim(options.ReadString("General", "APP_VERSION"));
+    CWizardApp& application = CWizardApp::Instance();
+    application.SelectFile(path);
+    return Trim(OptionsFile(application.SelectedFile()).ReadString("General", "APP_VERSION"));
 }
 
 // The copies keep their sources' permissions, but the options file must be writable in the
@@ -58,14 +59,14 @@ std::string InstallerVersion(const std::string& path) {
 // never changes. False when it cannot be listed.
 bool MakeCopiesWritable(const std::string& sourceFolder, const std::string& outputFolder) {
     std::error_code error;
-    const std::vector<FolderEntry> entries = ListFolderEntries(sourceFolder, error);
+    const std::vector<FolderEntry> entries = ListFolderEntries(PathFromText(sourceFolder), error);
     if (error) {
         return false;
     }
     for (const FolderEntry& entry : entries) {
         if (!entry.isFolder) {
             // A copy whose attributes cannot be read is left as it is.
-            static_cast<void>(ClearReadOnly(outputFolder + entry.name));
+            static_cast<void>(ClearReadOnly(PathFromText(outputFolder + entry.name)));
         }
     }
     return true;

@@ -1,20 +1,13 @@
 #include "installer_files/CanonicalFolder.h"
 
 #include "base/AsciiCase.h"
-
-#include <algorithm>
+#include "platform/ProgramPaths.h"
 
 namespace kitforge {
 
-namespace {
-
-constexpr char kSeparator = '/';
-
-}  // namespace
-
 std::string MakeCanonical(std::string folder) {
-    if (!folder.empty() && folder.back() != kSeparator) {
-        folder.push_back(kSeparator);
+    if (!folder.empty() && !IsFolderSeparator(folder.back())) {
+        folder.push_back(kFolderSeparator);
     }
     return folder;
 }

@@ -5,10 +5,11 @@
 
 namespace kitforge {
 
-// The canonical form of a folder text: empty, or ending in the folder separator "/". A file in a
-// canonical folder is addressed by plain concatenation of the folder and the file's name.
+// The canonical form of a folder text: empty, or ending in a folder separator (kFolderSeparator). A
+// file in a canonical folder is addressed by plain concatenation of the folder and the file's name.
 
-// Returns the folder with a "/" appended when it is neither empty nor already ends in one.
+// Returns the folder with kFolderSeparator appended when it is neither empty nor already ends in
+// one.
 std::string MakeCanonical(std::string folder);
 
 // True when the two folder texts are equal once ASCII letters are folded to one case. Other

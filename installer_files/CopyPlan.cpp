@@ -1,11 +1,8 @@
 #include "installer_files/CopyPlan.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <utility>
 
-#include "installer_files/FolderListing.h"
+#include "platform/FolderListing.h"
 
 namespace kitforge {
 
@@ -26,15 +23,18 @@ CopyResult CopyPlan::Read(const fs::path& sourceFolder) {
         if (entry.isFolder) {
             continue;
         }
-        struct stat status {};
-        if (::stat((sourceFolder / entry.name).c_str(), &status) != 0) {
-            return CopyResult::FileFailed(entry.name,
-                                          std::error_code(errno, std::generic_category()));
+        const fs::path file = sourceFolder / entry.name;
+        const fs::file_status status = fs::status(file, error);
+        if (error) {
+            return CopyResult::FileFailed(entry.name, error);
         }
-        if (!S_ISREG(status.st_mode)) {
+        if (!fs::is_regular_file(status)) {
             continue;
         }
-        const auto size = static_cast<std::uint64_t>(status.st_size);
+        const std::uint64_t size = fs::file_size(file, error);
+        if (error) {
+            return CopyResult::FileFailed(entry.name, error);
+        }
         entries.push_back({entry.name, size});
         totalBytes += size;
     }

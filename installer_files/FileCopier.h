@@ -7,7 +7,7 @@
 #include "installer_files/CopyPlan.h"
 #include "installer_files/CopyProgress.h"
 #include "installer_files/CopyResult.h"
-#include "installer_files/DataCopier.h"
+#include "platform/FileTransfer.h"
 
 namespace kitforge {
 
@@ -43,7 +43,7 @@ private:
     bool StepDone(std::size_t bytes);
 
     CopyProgress& progress_;
-    DataCopier data_;
+    FileTransfer transfer_;
     std::uint64_t bytesDone_ = 0;
     std::uint64_t bytesTotal_ = 0;
     std::uint64_t fileBytes_ = 0;

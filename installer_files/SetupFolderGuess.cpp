@@ -1,14 +1,14 @@
 #include "installer_files/SetupFolderGuess.h"
 
+#include "platform/ProgramPaths.h"
+
 namespace kitforge {
 
 namespace {
 
-constexpr char kSeparator = '/';
-
 // Cuts the text at its last separator; false, leaving it whole, when it has none.
 bool CutAtLastSeparator(std::string_view& text) {
-    const std::size_t last = text.rfind(kSeparator);
+    const std::size_t last = LastFolderSeparator(text);
     if (last == std::string_view::npos) {
         return false;
     }
@@ -24,12 +24,12 @@ std::string SetupFolderGuess(std::string_view programPath) {
         return std::string(folder);
     }
     if (folder.empty()) {
-        return std::string(1, kSeparator);
+        return std::string(1, kFolderSeparator);
     }
     if (!CutAtLastSeparator(folder)) {
         return std::string(folder);
     }
-    return std::string(folder) + kSeparator + "Setup";
+    return std::string(folder) + kFolderSeparator + "Setup";
 }
 
 }  // namespace kitforge

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "app/CWizardApp.h"
 #include "app/PageChain.h"
 #include "app/WizardState.h"
 #include "base/TextFormat.h"
@@ -69,7 +70,7 @@ bool CComponentsPage::OnInitDialog() {
 }
 
 void CComponentsPage::LoadValues() {
-    const OptionsFile& options = OptionsFile::Instance();
+    const OptionsFile options(CWizardApp::Instance().SelectedFile());
     CheckDlgButton(IDC_INSTALL_TONEBRISK, options.ReadInt(kIncludedSection, kTonebriskKey, 1));
     for (const FileField& field : kFileFields) {
         SetDlgItemText(field.controlId, Trim(options.ReadString(kUserSection, field.key)));
@@ -78,7 +79,8 @@ void CComponentsPage::LoadValues() {
 }
 
 void CComponentsPage::LoadMode() {
-    const std::string word = Trim(OptionsFile::Instance().ReadString(kUserSection, kModeKey));
+    const std::string word =
+        Trim(OptionsFile(CWizardApp::Instance().SelectedFile()).ReadString(kUserSection, kModeKey));
     const auto* match = std::ranges::find(kLoadOrder, std::string_view(word), &ModeChoice::word);
     const int selected =
         match != std::ranges::end(kLoadOrder) ? match->controlId : kNeverOverwrite.controlId;
@@ -119,7 +121,7 @@ void CComponentsPage::SaveStep() {
 }
 
 bool CComponentsPage::WriteValues() {
-    OptionsFile& options = OptionsFile::Instance();
+    OptionsFile options(CWizardApp::Instance().SelectedFile());
     const auto writeFile = [&](const FileField& field) {
         const std::string text = GetDlgItemText(field.controlId);
         return options.WriteString(kUserSection, field.key, std::string_view(text));

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/CWizardApp.h"
 #include "app/PageChain.h"
 #include "app/WizardState.h"
 #include "base/TextFormat.h"
@@ -60,7 +61,7 @@ bool CDirectoriesPage::OnInitDialog() {
 }
 
 void CDirectoriesPage::LoadValues() {
-    const OptionsFile& options = OptionsFile::Instance();
+    const OptionsFile options(CWizardApp::Instance().SelectedFile());
     const std::string silentDirectory = Trim(options.ReadString(kSection, kSilentDirectoryKey));
     SetDlgItemText(IDC_SILENT_INSTALL_DIRECTORY, silentDirectory);
     // The caption is shown exactly as stored, blanks included.
@@ -78,8 +79,9 @@ void CDirectoriesPage::LoadPrompt(bool silentDirectoryBlank) {
     // The stored prompt only counts while no silent install directory overrides it.
     if (silentDirectoryBlank) {
         EnableDlgItem(IDC_PROMPT_DATA_DIRECTORY, true);
-        CheckDlgButton(IDC_PROMPT_DATA_DIRECTORY,
-                       OptionsFile::Instance().ReadInt(kSection, kPromptKey, 1));
+        CheckDlgButton(
+            IDC_PROMPT_DATA_DIRECTORY,
+            OptionsFile(CWizardApp::Instance().SelectedFile()).ReadInt(kSection, kPromptKey, 1));
     } else {
         CheckDlgButton(IDC_PROMPT_DATA_DIRECTORY, 0);
         EnableDlgItem(IDC_PROMPT_DATA_DIRECTORY, false);
@@ -134,7 +136,7 @@ void CDirectoriesPage::SaveStep() {
 }
 
 bool CDirectoriesPage::WriteValues() {
-    OptionsFile& options = OptionsFile::Instance();
+    OptionsFile options(CWizardApp::Instance().SelectedFile());
     const auto writeText = [&](std::string_view key, int controlId) {
         const std::string text = GetDlgItemText(controlId);
         return options.WriteString(kSection, key, std::string_view(text));

@@ -1,28 +1,12 @@
 #include "options/OptionsFile.h"
 
-#include "app/WizardState.h"
 #include "options/IniInteger.h"
 #include "options/IniText.h"
 #include "options/ProfileFile.h"
 
 namespace kitforge {
 
-OptionsFile& OptionsFile::Instance() {
-    static OptionsFile file;
-    return file;
-}
-
-void OptionsFile::SelectFile(std::string_view path) {
-    currentPath_ = std::string(path);
-}
-
-void OptionsFile::SelectOptionsFile() {
-    SelectFile(WizardState::Instance().optionsFilePath);
-}
-
-const std::string& OptionsFile::CurrentPath() const {
-    return currentPath_;
-}
+OptionsFile::OptionsFile(std::string path) : path_(std::move(path)) {}
 
 std::string OptionsFile::ReadString(std::string_view section, std::string_view key,
                                     std::string_view defaultValue) const {
@@ -53,7 +37,7 @@ bool OptionsFile::WriteString(std::string_view section, std::string_view key,
         contents = std::move(text).Release();
         return changed ? ProfileFile::EditOutcome::Replace : ProfileFile::EditOutcome::Keep;
     };
-    return ProfileFile(currentPath_).Update(edit);
+    return ProfileFile(path_).Update(edit);
 }
 
 bool OptionsFile::WriteInt(std::string_view section, std::string_view key, int value) {
@@ -63,7 +47,7 @@ bool OptionsFile::WriteInt(std::string_view section, std::string_view key, int v
 
 std::optional<std::string> OptionsFile::StoredValue(std::string_view section,
                                                     std::string_view key) const {
-    std::optional<std::string> contents = ProfileFile(currentPath_).Read();
+    std::optional<std::string> contents = ProfileFile(path_).Read();
     if (!contents || IniText::HasUtf16Mark(*contents)) {
         return std::nullopt;
     }

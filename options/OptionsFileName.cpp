@@ -1,12 +1,12 @@
 #include "options/OptionsFileName.h"
 
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <optional>
 #include <string_view>
 
 #include "base/AsciiCase.h"
+#include "platform/FileSystem.h"
+#include "platform/ProgramPaths.h"
 
 namespace kitforge {
 
@@ -15,9 +15,9 @@ namespace {
 std::optional<std::string> FirstMatch(const std::string& folder, std::string_view name) {
     std::optional<std::string> best;
     std::error_code error;
-    std::filesystem::directory_iterator entry(folder, error);
+    std::filesystem::directory_iterator entry(PathFromText(folder), error);
     for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-        std::string entryName = entry->path().filename().string();
+        std::string entryName = TextFromPath(entry->path().filename());
         if (EqualsIgnoringAsciiCase(entryName, name) && (!best || entryName < *best)) {
             best = std::move(entryName);
         }
@@ -28,12 +28,13 @@ std::optional<std::string> FirstMatch(const std::string& folder, std::string_vie
 }  // namespace
 
 std::string ResolveOptionsFileName(const std::string& path) {
-    struct stat status {};
-    if (path.empty() || ::lstat(path.c_str(), &status) == 0) {
+    std::error_code error;
+    if (path.empty() ||
+        std::filesystem::exists(std::filesystem::symlink_status(PathFromText(path), error))) {
         return path;
     }
-    const std::size_t slash = path.rfind('/');
-    const std::string prefix = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    const std::size_t separator = LastFolderSeparator(path);
+    const std::string prefix = separator == std::string::npos ? "" : path.substr(0, separator + 1);
     const std::string_view name = std::string_view(path).substr(prefix.size());
     if (name.empty()) {
         return path;

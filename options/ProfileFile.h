@@ -9,12 +9,11 @@ namespace kitforge {
 
 // One file on disk, read whole and changed only by replacing it with complete new contents.
 // The path is looked up as ResolveOptionsFileName does, and symbolic links are followed: the
-// link stays and its target is replaced. An update holds an exclusive flock on the file for its
-// whole read-modify-write, so concurrent updates from any process never lose each other's
-// changes; reads take no lock, as a replaced file is never seen half written. A writer killed
-// at any moment leaves the file either as it was or wholly replaced; a kill in the instant
-// between naming its temporary file and the rename also leaves that complete dot-file, which
-// the next update of the file removes.
+// link stays and its target is replaced. An update holds the file as a LockedFile for its whole
+// read-modify-write, so concurrent updates from any process never lose each other's changes;
+// reads take no lock, as a replaced file is never seen half written. A writer killed at any
+// moment leaves the file either as it was or wholly replaced; a complete temporary file that a
+// kill leaves beside it is removed by the next update of the file.
 class ProfileFile {
 public:
     // How long an update waits for another program's lock on the file before it fails: such
@@ -34,10 +33,9 @@ public:
     // The file's contents, or nothing if it is missing, not a regular file or unreadable.
     std::optional<std::string> Read() const;
 
-    // Runs edit on the locked file's contents and writes the result through a TemporaryFile
-    // in the same folder (unnamed until the rename where the file system allows; flushed to
-    // disk, given the file's mode and owner, then renamed over it). While it holds the lock it
-    // first removes the temporary files of this file that killed writers left. A missing file
+    // Runs edit on the locked file's contents and puts the result in the file's place with
+    // LockedFile::Replace. While it holds the lock it first removes the temporary files of this
+    // file that killed writers left. A missing file
     // in an existing folder is created with exactly the given name.
     // Returns true if the edit kept or replaced the contents; false, with the file left as it
     // was, if edit refuses, the path is empty, the folder is missing, the file is not a regular

@@ -4,8 +4,8 @@ namespace kitforge {
 namespace {
 
 std::string_view::size_type NameStart(std::string_view path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string_view::npos ? 0 : slash + 1;
+    const auto separator = LastFolderSeparator(path);
+    return separator == std::string_view::npos ? 0 : separator + 1;
 }
 
 // Where the extension starts, or the end of the path. A leading dot names a file, not an
@@ -20,6 +20,15 @@ std::string_view::size_type ExtensionStart(std::string_view path) {
 }
 
 }  // namespace
+
+std::size_t LastFolderSeparator(std::string_view path) {
+    for (std::size_t at = path.size(); at > 0; --at) {
+        if (IsFolderSeparator(path[at - 1])) {
+            return at - 1;
+        }
+    }
+    return std::string_view::npos;
+}
 
 std::string FileNameOf(std::string_view path) {
     return std::string(path.substr(NameStart(path)));

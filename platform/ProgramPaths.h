@@ -1,9 +1,24 @@
 #pragma once
 
+#include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace kitforge {
+
+// The separator that the program puts between folders in a path text.
+inline constexpr char kFolderSeparator =
+    static_cast<char>(std::filesystem::path::preferred_separator);
+
+// Whether c separates folders in a path text: the system's own separator, and "/", which every
+// system the program runs on takes as one too.
+constexpr bool IsFolderSeparator(char c) {
+    return c == kFolderSeparator || c == '/';
+}
+
+// Where the last separator of a path text stands, or npos when it has none.
+std::size_t LastFolderSeparator(std::string_view path);
 
 // The program file's name without folder and extension.
 std::string ProgramTitle(std::string_view programPath);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/CWizardApp.h"
 #include "app/PageChain.h"
 #include "app/WizardState.h"
 #include "base/WhiteSpace.h"
@@ -76,6 +77,8 @@ bool CSettingsPage::OnInitDialog() {
     Dialog::OnInitDialog();
     SettingsTable& table = SettingsTable::Instance();
     table.BuildCatalogue();
+    // The table reads the wizard's options file, which stays the selected one.
+    CWizardApp::Instance().SelectOptionsFile();
     ListBoxRows rows(*this);
     table.ListPresentSettings(rows);
     if (rows.RowCount() > 0) {
@@ -174,7 +177,8 @@ bool CSettingsPage::RemoveFromOptionsFile(int index) {
     if (!table.IsInUse(index)) {
         return true;
     }
-    return OptionsFile::Instance().WriteString(kCustomSection, table.name(index), std::nullopt);
+    return OptionsFile(CWizardApp::Instance().SelectedFile())
+        .WriteString(kCustomSection, table.name(index), std::nullopt);
 }
 
 // Appends the row as Add Setting would list the setting again, selected and shown.
@@ -270,7 +274,9 @@ void CSettingsPage::OnHelp() {
 
 void CSettingsPage::SaveStep() {
     ListBoxRows rows(*this);
-    if (!SettingsTable::Instance().SaveSettings(rows)) {
+    const bool saved = SettingsTable::Instance().SaveSettings(rows);
+    CWizardApp::Instance().SelectOptionsFile();
+    if (!saved) {
         ShowWarning(SettingsTable::SaveFailureMessage());
         return;
     }

@@ -111,10 +111,8 @@ void SettingsTable::BuildCatalogue() {
 }
 
 LoadedSetting SettingsTable::LoadSetting(std::string_view name, SettingKind kind) {
-    OptionsFile& options = OptionsFile::Instance();
-    options.SelectFile(WizardState::Instance().optionsFilePath);
+    const OptionsFile options(WizardState::Instance().optionsFilePath);
     const std::string trimmed = Trim(options.ReadString(kCustomSection, name));
-    options.SelectOptionsFile();
     return LoadedSetting{NormalisedValue(trimmed, kind), !trimmed.empty()};
 }
 
@@ -169,8 +167,7 @@ AddResult SettingsTable::AddSetting(SettingsList& list, std::string_view text, i
 }
 
 bool SettingsTable::SaveSettings(const SettingsList& list) const {
-    OptionsFile& options = OptionsFile::Instance();
-    options.SelectFile(WizardState::Instance().optionsFilePath);
+    OptionsFile options(WizardState::Instance().optionsFilePath);
     bool ok = true;
     for (int row = 0; row < list.RowCount(); ++row) {
         const int index = list.RowTableIndex(row);
@@ -180,7 +177,6 @@ bool SettingsTable::SaveSettings(const SettingsList& list) const {
             ok = false;
         }
     }
-    options.SelectOptionsFile();
     return ok;
 }
 

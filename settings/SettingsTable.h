@@ -51,7 +51,7 @@ public:
     void BuildCatalogue();
 
     // Reads key `name` of section Custom from the options file of the wizard state; a missing
-    // file, section or key reads as empty. Leaves the options file selected afterwards.
+    // file, section or key reads as empty.
     static LoadedSetting LoadSetting(std::string_view name, SettingKind kind);
 
     // Appends a row, under its label, for each catalogue entry that was present when loaded, in
@@ -68,8 +68,8 @@ public:
     AddResult AddSetting(SettingsList& list, std::string_view text, int catalogueIndex);
 
     // Writes every row's setting into section Custom, in row order, trying every row even after
-    // a failed write. False when any write failed; the caller then shows SaveFailureMessage().
-    // Leaves the options file selected afterwards.
+    // a failed write, into the options file of the wizard state. False when any write failed;
+    // the caller then shows SaveFailureMessage().
     bool SaveSettings(const SettingsList& list) const;
     static std::string SaveFailureMessage();
 

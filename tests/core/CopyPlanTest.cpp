@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "installer_files/CopyPlan.h"
-#include "installer_files/FolderListing.h"
+#include "platform/FolderListing.h"
 
 namespace kitforge {
 namespace {

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "installer_files/CopyPlan.h"
-#include "installer_files/DataCopier.h"
 #include "installer_files/FileCopier.h"
-#include "installer_files/ReadOnlyAttribute.h"
+#include "platform/FileSystem.h"
+#include "platform/posix/DataCopier.h"
 
 namespace kitforge {
 namespace {

@@ -37,11 +37,12 @@ protected:
     void SetUp() override {
         ASSERT_FALSE(folder_.Path().string().empty());
         WizardState::Instance() = WizardState{};
-        OptionsFile::Instance().SelectFile("");
     }
-    void TearDown() override { OptionsFile::Instance().SelectFile(""); }
+
+    void Select(const std::string& path) { options_ = OptionsFile(path); }
 
     test::TempDir folder_;
+    OptionsFile options_{""};
 };
 
 class OptionsFileCrashSafety : public OptionsFileSafety {};
@@ -98,11 +99,11 @@ TEST_F(OptionsFilePermissions, KeepsModeAndOwner) {
         ASSERT_EQ(::chown(path.c_str(), 12345, 23456), 0);
     }
     const struct stat before = StatusOf(path);
-    OptionsFile::Instance().SelectFile(path);
+    Select(path);
     for (const mode_t mode : {0600u, 0640u, 0604u, 0755u, 02664u}) {
         SCOPED_TRACE(mode);
         ASSERT_EQ(::chmod(path.c_str(), mode), 0);
-        ASSERT_TRUE(OptionsFile::Instance().WriteInt("Custom", "Mode", static_cast<int>(mode)));
+        ASSERT_TRUE(options_.WriteInt("Custom", "Mode", static_cast<int>(mode)));
         const struct stat after = StatusOf(path);
         EXPECT_EQ(after.st_mode & 07777, mode);
         EXPECT_EQ(after.st_uid, before.st_uid);
@@ -114,16 +115,16 @@ TEST_F(OptionsFilePermissions, RefusesAReadOnlyFile) {
     const std::string path = (folder_ / "Instopt.ini");
     const std::string contents = "[Custom]\r\nA=1\r\n";
     test::WriteFile(path, contents);
-    OptionsFile::Instance().SelectFile(path);
+    Select(path);
     for (const mode_t mode : {0444u, 0400u, 0066u}) {
         SCOPED_TRACE(mode);
         ASSERT_EQ(::chmod(path.c_str(), mode), 0);
-        EXPECT_FALSE(OptionsFile::Instance().WriteString("Custom", "A", "2"));
-        EXPECT_FALSE(OptionsFile::Instance().WriteString("Custom", "A", std::nullopt));
-        EXPECT_FALSE(OptionsFile::Instance().WriteInt("Other", "B", 1));
+        EXPECT_FALSE(options_.WriteString("Custom", "A", "2"));
+        EXPECT_FALSE(options_.WriteString("Custom", "A", std::nullopt));
+        EXPECT_FALSE(options_.WriteInt("Other", "B", 1));
         EXPECT_EQ(test::ReadFile(path), contents);
         EXPECT_EQ(StatusOf(path).st_mode & 07777, mode);
-        EXPECT_EQ(OptionsFile::Instance().ReadString("Custom", "A"), "1");
+        EXPECT_EQ(options_.ReadString("Custom", "A"), "1");
     }
 }
 
@@ -136,9 +137,9 @@ TEST_F(OptionsFilePermissions, RefusesWhatIsNotARegularFile) {
     std::filesystem::create_symlink((folder_ / "nowhere/x.ini"), dangling);
     for (const std::string& path : {folder, fifo, dangling}) {
         SCOPED_TRACE(path);
-        OptionsFile::Instance().SelectFile(path);
-        EXPECT_EQ(OptionsFile::Instance().ReadString("Custom", "A", "d"), "d");
-        EXPECT_FALSE(OptionsFile::Instance().WriteString("Custom", "A", "1"));
+        Select(path);
+        EXPECT_EQ(options_.ReadString("Custom", "A", "d"), "d");
+        EXPECT_FALSE(options_.WriteString("Custom", "A", "1"));
         EXPECT_FALSE(OpensForWriting(path));
     }
     EXPECT_FALSE(std::filesystem::exists((folder_ / "nowhere")));
@@ -155,8 +156,8 @@ TEST_F(OptionsFileLinks, WritesThroughALinkToItsTarget) {
     ::chmod(target.c_str(), 0640);
     std::filesystem::create_symlink("../real/Instopt.ini", link);
 
-    OptionsFile::Instance().SelectFile(link);
-    ASSERT_TRUE(OptionsFile::Instance().WriteString("Custom", "A", "1"));
+    Select(link);
+    ASSERT_TRUE(options_.WriteString("Custom", "A", "1"));
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(std::filesystem::read_symlink(link), "../real/Instopt.ini");
     EXPECT_EQ(test::ReadFile(target), "[Custom]\r\nA=1\r\n");
@@ -169,12 +170,13 @@ TEST_F(OptionsFileConcurrency, TwoWritersLoseNoKey) {
     constexpr int kWrites = 200;
     const std::string path = (folder_ / "Instopt.ini");
     test::WriteFile(path, "[Custom]\r\n");
-    OptionsFile::Instance().SelectFile(path);
+    Select(path);
     std::atomic<int> failures = 0;
-    const auto writer = [&failures](char prefix) {
+    const auto writer = [&failures, &path](char prefix) {
+        OptionsFile options(path);
         for (int i = 0; i < kWrites; ++i) {
             const std::string key = prefix + std::to_string(i);
-            if (!OptionsFile::Instance().WriteString("Custom", key, key)) {
+            if (!options.WriteString("Custom", key, key)) {
                 ++failures;
             }
         }
@@ -187,7 +189,7 @@ TEST_F(OptionsFileConcurrency, TwoWritersLoseNoKey) {
     for (const char prefix : {'A', 'B'}) {
         for (int i = 0; i < kWrites; ++i) {
             const std::string key = prefix + std::to_string(i);
-            EXPECT_EQ(OptionsFile::Instance().ReadString("Custom", key), key);
+            EXPECT_EQ(options_.ReadString("Custom", key), key);
         }
     }
     EXPECT_EQ(test::NamesIn(folder_.Path().string()), std::vector<std::string>{"Instopt.ini"});

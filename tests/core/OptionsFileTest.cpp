@@ -27,25 +27,24 @@ protected:
     void SetUp() override {
         ASSERT_FALSE(folder_.Path().string().empty());
         WizardState::Instance() = WizardState{};
-        Options().SelectFile("");
     }
-    void TearDown() override { Options().SelectFile(""); }
 
-    static OptionsFile& Options() { return OptionsFile::Instance(); }
+    OptionsFile& Options() { return options_; }
+    void Select(const std::string& path) { options_ = OptionsFile(path); }
 
     // Writes the options file with contents and selects it.
     std::string Use(const std::string& contents) {
         const std::string path = (folder_ / "Instopt.ini");
         test::WriteFile(path, contents);
-        Options().SelectFile(path);
+        Select(path);
         return path;
     }
 
     test::TempDir folder_;
+    OptionsFile options_{""};
 };
 
 class OptionsFileRead : public OptionsFileFolder {};
-class OptionsFileSelect : public OptionsFileFolder {};
 class OptionsFileWrite : public OptionsFileFolder {};
 class OptionsFileUtf16 : public OptionsFileFolder {};
 class OptionsFileName : public OptionsFileFolder {};
@@ -139,25 +138,6 @@ TEST_F(OptionsFileRead, NeverFailsOnBadInput) {
     EXPECT_EQ(Options().ReadString("Custom", "Last"), longLine);
 }
 
-TEST_F(OptionsFileSelect, SelectOptionsFileTakesThePathFromTheWizardState) {
-    const std::string path = Use("[General]\r\nAPP_VERSION=5.2.1\r\n");
-    WizardState::Instance().optionsFilePath = path;
-    Options().SelectFile((folder_ / "other.ini"));
-    EXPECT_EQ(Options().ReadString("General", "APP_VERSION"), "");
-
-    Options().SelectOptionsFile();
-    EXPECT_EQ(Options().CurrentPath(), path);
-    EXPECT_EQ(Options().ReadString("General", "APP_VERSION"), "5.2.1");
-}
-
-TEST_F(OptionsFileSelect, KeepsItsOwnCopyOfThePath) {
-    std::string path = Use("[General]\r\nAPP_VERSION=5.2.1\r\n");
-    Options().SelectFile(path);
-    path.assign("elsewhere");
-    EXPECT_EQ(Options().CurrentPath(), (folder_ / "Instopt.ini"));
-    EXPECT_EQ(Options().ReadString("General", "APP_VERSION"), "5.2.1");
-}
-
 TEST_F(OptionsFileWrite, KeepsOtherLinesByteForByte) {
     const std::string path =
         Use("; Morvik installer options\r\n"
@@ -230,19 +210,19 @@ TEST_F(OptionsFileWrite, RemovingAMissingKeySucceedsWithoutRewriting) {
     EXPECT_EQ(InodeOf(path), before);
     EXPECT_EQ(test::ReadFile(path), contents);
 
-    Options().SelectFile((folder_ / "missing.ini"));
+    Select((folder_ / "missing.ini"));
     EXPECT_TRUE(Options().WriteString("Custom", "A", std::nullopt));
     EXPECT_FALSE(std::filesystem::exists((folder_ / "missing.ini")));
-    Options().SelectFile((folder_ / "no-such-folder/Instopt.ini"));
+    Select((folder_ / "no-such-folder/Instopt.ini"));
     EXPECT_FALSE(Options().WriteString("Custom", "A", std::nullopt));
 }
 
 TEST_F(OptionsFileWrite, CreatesAMissingFileButNotAMissingFolder) {
-    Options().SelectFile((folder_ / "Instopt.ini"));
+    Select((folder_ / "Instopt.ini"));
     ASSERT_TRUE(Options().WriteString("User_Info", "USER_FILE1", "a.txt"));
     EXPECT_EQ(test::ReadFile((folder_ / "Instopt.ini")), "[User_Info]\r\nUSER_FILE1=a.txt\r\n");
 
-    Options().SelectFile((folder_ / "gone/Instopt.ini"));
+    Select((folder_ / "gone/Instopt.ini"));
     EXPECT_FALSE(Options().WriteString("User_Info", "USER_FILE1", "a.txt"));
     EXPECT_FALSE(std::filesystem::exists((folder_ / "gone")));
     EXPECT_EQ(test::NamesIn(folder_.Path().string()), std::vector<std::string>{"Instopt.ini"});
@@ -337,7 +317,7 @@ TEST_F(OptionsFileName, FindsTheFileWhateverTheCaseOfItsName) {
         }
         const bool exists =
             std::find(c.present.begin(), c.present.end(), c.expected) != c.present.end();
-        Options().SelectFile(folder + "/" + c.asked);
+        Select(folder + "/" + c.asked);
         EXPECT_EQ(Options().ReadString("General", "APP_VERSION"), exists ? c.expected : "");
         ASSERT_TRUE(Options().WriteString("General", "Written", "1"));
         EXPECT_EQ(

@@ -17,7 +17,7 @@
 
 #include "options/OptionsFile.h"
 #include "options/ProfileFile.h"
-#include "options/TemporaryFile.h"
+#include "platform/posix/TemporaryFile.h"
 #include "tests/support/TempDir.h"
 
 namespace kitforge {
@@ -167,10 +167,7 @@ TEST_F(ProfileFileCleanup, RemovesOnlyThisFilesTemporaryNames) {
 
 TEST_F(ProfileFileCleanup, AWriteThatChangesNothingStillCleansUp) {
     test::WriteFile((folder_ / ".Instopt.ini.Abc123"), "left");
-    OptionsFile& options = OptionsFile::Instance();
-    options.SelectFile(target_);
-    ASSERT_TRUE(options.WriteString("Custom", "Missing", std::nullopt));
-    options.SelectFile("");
+    ASSERT_TRUE(OptionsFile(target_).WriteString("Custom", "Missing", std::nullopt));
     EXPECT_EQ(test::NamesIn(folder_.Path().string()), std::vector<std::string>{"Instopt.ini"});
     EXPECT_EQ(test::ReadFile(target_), "[Old]\n");
 }

@@ -72,7 +72,6 @@ protected:
 
     void UseOptionsFile(const fs::path& path) {
         WizardState::Instance().optionsFilePath = path.string();
-        OptionsFile::Instance().SelectOptionsFile();
     }
 
     fs::path OptionsPath() const { return WizardState::Instance().optionsFilePath; }
@@ -87,11 +86,7 @@ protected:
     }
 
     static std::string ReadCustom(const fs::path& path, std::string_view key) {
-        OptionsFile& options = OptionsFile::Instance();
-        options.SelectFile(path.string());
-        std::string value = options.ReadString("Custom", key, "<absent>");
-        options.SelectOptionsFile();
-        return value;
+        return OptionsFile(path.string()).ReadString("Custom", key, "<absent>");
     }
 
     void BuildAndList(RowList& list) {
@@ -242,14 +237,10 @@ TEST_F(SettingsLoad, WithoutOptionsFileNothingIsPresent) {
     }
 }
 
-TEST_F(SettingsLoad, ReadsTheWizardsOptionsFileAndLeavesItSelected) {
-    const fs::path other = folder_ / "other.ini";
-    WriteFile(other, "[Custom]\nPopServer=other\n");
+TEST_F(SettingsLoad, ReadsTheWizardsOptionsFile) {
     WriteFile(OptionsPath(), "[Custom]\nPopServer=options\n");
-    OptionsFile::Instance().SelectFile(other.string());
     table.BuildCatalogue();
     EXPECT_EQ(table.value(0), "options");
-    EXPECT_EQ(OptionsFile::Instance().CurrentPath(), OptionsPath().string());
 }
 
 TEST_F(SettingsLoad, ListsPresentCatalogueSettingsInCatalogueOrderUnderTheirLabels) {
@@ -487,7 +478,7 @@ TEST_F(SettingsSave, TriesEveryRowAfterAFailedWrite) {
     EXPECT_EQ(ReadCustom(OptionsPath(), "Not"), "<absent>");
 }
 
-TEST_F(SettingsSave, WritesTheWizardsOptionsFileAndLeavesItSelected) {
+TEST_F(SettingsSave, WritesTheWizardsOptionsFileOnly) {
     const fs::path other = folder_ / "other.ini";
     WriteFile(other, "[Custom]\n");
     WriteFile(OptionsPath(), "[Custom]\n");
@@ -495,11 +486,9 @@ TEST_F(SettingsSave, WritesTheWizardsOptionsFileAndLeavesItSelected) {
     table.BuildCatalogue();
     ASSERT_EQ(table.AddSetting(list, "POP Server Name", 0), AddResult::AddOk);
     table.SetValue(0, "pop.example.org");
-    OptionsFile::Instance().SelectFile(other.string());
     ASSERT_TRUE(table.SaveSettings(list));
     EXPECT_EQ(ReadCustom(OptionsPath(), "PopServer"), "pop.example.org");
     EXPECT_EQ(ReadCustom(other, "PopServer"), "<absent>");
-    EXPECT_EQ(OptionsFile::Instance().CurrentPath(), OptionsPath().string());
 }
 
 TEST_F(SettingsSave, ReportsAReadOnlyOptionsFileAndLeavesItUnchanged) {
@@ -515,7 +504,6 @@ TEST_F(SettingsSave, ReportsAReadOnlyOptionsFileAndLeavesItUnchanged) {
     EXPECT_EQ(ReadFile(OptionsPath()), content);
     EXPECT_EQ(SettingsTable::SaveFailureMessage(),
               "Cannot write settings to \"" + OptionsPath().string() + "\".");
-    EXPECT_EQ(OptionsFile::Instance().CurrentPath(), OptionsPath().string());
 }
 
 TEST_F(SettingsSave, ReportsAnOptionsFileInAMissingFolder) {

@@ -140,8 +140,7 @@ void CheckOptionsFile(const ReadCase& c, const ReferenceIni& reference) {
     } else if (!file.Write(c.text)) {
         return;
     }
-    OptionsFile& options = OptionsFile::Instance();
-    options.SelectFile(file.Path());
+    OptionsFile options(file.Path());
     const std::optional<std::string> stored = (c.fileMissing || IniText::HasUtf16Mark(c.text))
                                                   ? std::nullopt
                                                   : reference.Find(c.section, c.key);

@@ -239,8 +239,7 @@ void CheckRefused(const WriteCase& c) {
     if (!file.Write(c.text)) {
         return;
     }
-    OptionsFile& options = OptionsFile::Instance();
-    options.SelectFile(file.Path());
+    OptionsFile options(file.Path());
     const std::optional<std::string_view> value =
         c.Removes() ? std::nullopt : std::optional<std::string_view>(c.value);
     Require(!options.WriteString(c.section, c.key, value), "an unstorable write is refused");
@@ -254,8 +253,7 @@ void CheckThroughFile(const WriteCase& c, const std::string& expected) {
     } else if (!file.Write(c.text)) {
         return;
     }
-    OptionsFile& options = OptionsFile::Instance();
-    options.SelectFile(file.Path());
+    OptionsFile options(file.Path());
     bool written = false;
     if (c.AsNumber()) {
         written = options.WriteInt(c.section, c.key, c.number);

@@ -1,2 +1,2 @@
-// A core source that pulls in a Qt header through one of its own: the check must refuse it.
+// A portable source that pulls in a Qt header through one of its own: the check must refuse it.
 #include "tests/layering/IncludesQt.h"

@@ -1,2 +1,2 @@
-// A core source with only the standard library: the check must accept it.
+// A source with only the standard library: the check accepts it on every layer.
 #include <string>

@@ -1,7 +1,6 @@
 #include "tests/support/ProgramRun.h"
 
 #include "app/WizardState.h"
-#include "options/OptionsFile.h"
 #include "platform/Driver.h"
 #include "settings/SettingsTable.h"
 
@@ -13,7 +12,6 @@ std::string ProgramPath() {
 
 void ResetProcessState() {
     WizardState::Instance() = WizardState{};
-    OptionsFile::Instance().SelectFile("");
     SettingsTable::Instance().Reset();
 }
 

@@ -1,4 +1,4 @@
-#include "installer_files/FolderListing.h"
+#include "platform/FolderListing.h"
 
 #include <algorithm>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace kitforge {
 
 // Owns one open POSIX file descriptor and closes it when destroyed; closing also releases an
@@ -16,6 +18,9 @@ public:
 
     bool IsOpen() const { return descriptor_ >= 0; }
     int Get() const { return descriptor_; }
+
+    // Appends what is left to read of the file to contents; false on a read error.
+    bool ReadAll(std::string& contents) const;
 
     // Closes now and reports whether that succeeded: a delayed write error shows up here.
     bool Close();

@@ -1,4 +1,4 @@
-#include "options/TemporaryFile.h"
+#include "platform/posix/TemporaryFile.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -133,7 +133,8 @@ bool TemporaryFile::OpenUnnamed(const std::string& folder) {
 }
 
 bool TemporaryFile::OpenNamed(const std::string& target) {
-    std::string pattern = FolderOf(target) + "/" + DotPrefix(target) + "XXXXXX";
+    std::string pattern =
+        (std::filesystem::path(FolderOf(target)) / (DotPrefix(target) + "XXXXXX")).string();
     const int descriptor = ::mkstemp(pattern.data());
     if (descriptor < 0) {
         return false;
@@ -158,7 +159,8 @@ bool TemporaryFile::Name(const std::string& target) {
     }
     for (int attempt = 0; path_.empty() && attempt < kNameAttempts; ++attempt) {
         const std::string candidate =
-            FolderOf(target) + "/" + DotPrefix(target) + UniqueSuffix(attempt);
+            (std::filesystem::path(FolderOf(target)) / (DotPrefix(target) + UniqueSuffix(attempt)))
+                .string();
         if (LinkDescriptor(handle_.Get(), candidate)) {
             path_ = candidate;
         } else if (errno != EEXIST) {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "options/FileHandle.h"
+#include "platform/posix/FileHandle.h"
 
 namespace kitforge {
 

@@ -1,7 +1,9 @@
-#include "options/FileHandle.h"
+#include "platform/posix/FileHandle.h"
 
 #include <unistd.h>
 
+#include <array>
+#include <cerrno>
 #include <utility>
 
 namespace kitforge {
@@ -21,6 +23,20 @@ FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
         descriptor_ = std::exchange(other.descriptor_, -1);
     }
     return *this;
+}
+
+bool FileHandle::ReadAll(std::string& contents) const {
+    std::array<char, 65536> buffer{};
+    for (;;) {
+        const ssize_t count = ::read(descriptor_, buffer.data(), buffer.size());
+        if (count > 0) {
+            contents.append(buffer.data(), static_cast<std::size_t>(count));
+        } else if (count == 0) {
+            return true;
+        } else if (errno != EINTR) {
+            return false;
+        }
+    }
 }
 
 bool FileHandle::Close() {

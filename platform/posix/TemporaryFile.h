@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "options/FileHandle.h"
+#include "platform/posix/FileHandle.h"
 
 namespace kitforge {
 

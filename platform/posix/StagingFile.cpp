@@ -1,4 +1,4 @@
-#include "installer_files/StagingFile.h"
+#include "platform/posix/StagingFile.h"
 
 #include <stdlib.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "installer_files/DataCopier.h"
+#include "platform/posix/DataCopier.h"
 
 #include <unistd.h>
 

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kitforge {
+
+// What the program needs of the system's file system beyond std::filesystem. Each system has
+// its own implementation of these functions; together with LockedFile and FileTransfer they
+// are the only place where the program reaches the system's file calls.
+
+// The path that a text of the program stands for, and back. Texts are byte strings; a system
+// with wide names reads them as UTF-8, the others take the bytes as they stand.
+std::filesystem::path PathFromText(std::string_view text);
+std::string TextFromPath(const std::filesystem::path& path);
+
+// Which file a path leads to, links followed: two paths of one file have equal identities.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t index = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+// Nothing when the file is missing or cannot be examined.
+std::optional<FileIdentity> IdentityOf(const std::filesystem::path& path);
+
+// The whole contents of a regular file. Nothing when the file is missing, is no regular file
+// (a pipe under its name is never waited for) or cannot be read.
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path);
+
+// Whether the file is a regular file that opens for reading and writing, whose read-only
+// attribute is clear, and that no writer holds locked as LockedFile locks it; the test changes
+// nothing and holds nothing afterwards. Two of these tests at once do not fail each other.
+bool OpensForUpdate(const std::filesystem::path& path);
+
+// The read-only attribute: set when the file's owner may not write it. Both follow links.
+// Nothing when the attributes cannot be read.
+std::optional<bool> IsReadOnly(const std::filesystem::path& file);
+// Clears the attribute, leaving the others as they were. False when the attributes cannot be
+// read or changed; true when the file is writable by its owner afterwards.
+bool ClearReadOnly(const std::filesystem::path& file);
+
+// Makes an empty file under exactly the given name, never replacing one that is there.
+struct NewFile {
+    enum class Result { Created, Exists, Failed };
+    Result result = Result::Failed;
+    FileIdentity identity;  // of the new file, when created
+};
+NewFile CreateNewFile(const std::filesystem::path& path);
+
+}  // namespace kitforge

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <system_error>
+
+namespace kitforge {
+
+// Copies files one at a time, each with its permission bits and its access and modification
+// times. A copy is written under a temporary name in the target's folder and takes the
+// target's name only once complete, so a failed or cancelled copy leaves no partial file and
+// never damages the file it was to replace. The copies are not flushed to disk: a crash of the
+// program is covered, a crash of the machine may lose recent copies. Buffers are kept from one
+// file to the next; not for use by two copies at once.
+class FileTransfer {
+public:
+    // The most a step copies between two reports.
+    static constexpr std::size_t kStepBytes = std::size_t{1} << 20;
+    // Called after each step with the bytes it copied; returning false stops the copy.
+    using StepDone = std::function<bool(std::size_t bytes)>;
+
+    FileTransfer();
+    ~FileTransfer();
+    FileTransfer(const FileTransfer&) = delete;
+    FileTransfer& operator=(const FileTransfer&) = delete;
+
+    // Opens the next source, closing any earlier one; a pipe under its name is never waited for.
+    std::error_code Open(const std::filesystem::path& source);
+    // Of the open source, as it was when opened.
+    bool IsRegularFile() const;
+    std::uint64_t Size() const;
+
+    // Copies the open source to target, replacing a file there. Returns the cause of a failure,
+    // or std::errc::operation_canceled when stepDone stopped the copy.
+    std::error_code CopyTo(const std::filesystem::path& target, const StepDone& stepDone);
+
+private:
+    struct Source;
+    std::unique_ptr<Source> source_;
+    struct Buffers;
+    std::unique_ptr<Buffers> buffers_;
+};
+
+}  // namespace kitforge

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/FileSystem.h"
+
+namespace kitforge {
+
+// One file held open under an exclusive lock for a read-modify-write. Every process that
+// updates the file through a LockedFile waits for the others, so none loses another's change,
+// and a file is only ever replaced whole: a writer killed at any moment leaves it as it was or
+// wholly replaced. Closing (destroying) the object releases the lock.
+class LockedFile {
+public:
+    using Clock = std::chrono::steady_clock;
+    enum class State {
+        Locked,    // the file is open and locked
+        Missing,   // nothing stands under the name
+        Replaced,  // another writer replaced the file while this one waited: open it again
+        Failed,    // the file cannot be opened, or the lock was not had by the deadline
+    };
+    // Test seam: called with the path of the finished temporary file just before it takes the
+    // file's place. Returning false makes the replacement fail there.
+    using BeforeReplace = std::function<bool(const std::filesystem::path& temporary)>;
+
+    LockedFile();
+    ~LockedFile();
+    LockedFile(const LockedFile&) = delete;
+    LockedFile& operator=(const LockedFile&) = delete;
+
+    // Opens the file that path leads to (links followed) and waits until deadline for its lock.
+    State Open(const std::filesystem::path& path, Clock::time_point deadline);
+
+    // These need an open file. The path is the file itself, links resolved.
+    const std::filesystem::path& Path() const;
+    FileIdentity Identity() const;
+    std::uint64_t Size() const;
+    // A regular file whose read-only attribute is clear and that this process may write.
+    bool IsWritable() const;
+    // Appends the file's contents from its current position; false on a read error.
+    bool ReadAll(std::string& contents);
+
+    // Removes the temporary files that writers of this file, killed before their replacement,
+    // left in its folder. Files of any other name are never touched.
+    void RemoveStaleTemporaries() const;
+
+    // Puts contents in the file's place in one step, through a temporary file in its folder that
+    // is on disk before it takes the name and has the file's permissions and, where this process
+    // may give it away, its owner. False, with the file as it was, when any step fails.
+    bool Replace(std::string_view contents, const BeforeReplace& beforeReplace) const;
+
+private:
+    struct Handle;
+    std::unique_ptr<Handle> handle_;
+};
+
+}  // namespace kitforge

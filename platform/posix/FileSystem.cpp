@@ -1,0 +1,101 @@
+#include "platform/FileSystem.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/posix/FileHandle.h"
+
+namespace kitforge {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+FileIdentity IdentityOfStatus(const struct stat& status) {
+    return FileIdentity{static_cast<std::uint64_t>(status.st_dev),
+                        static_cast<std::uint64_t>(status.st_ino)};
+}
+
+}  // namespace
+
+fs::path PathFromText(std::string_view text) {
+    return fs::path(std::string(text));
+}
+
+std::string TextFromPath(const fs::path& path) {
+    return path.string();
+}
+
+std::optional<FileIdentity> IdentityOf(const fs::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    return IdentityOfStatus(status);
+}
+
+std::optional<std::string> ReadRegularFile(const fs::path& path) {
+    // O_NONBLOCK keeps a FIFO under the file's name from stalling the open.
+    const FileHandle file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat status {};
+    std::string contents;
+    if (!file.IsOpen() || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        !file.ReadAll(contents)) {
+        return std::nullopt;
+    }
+    return contents;
+}
+
+bool OpensForUpdate(const fs::path& path) {
+    const FileHandle file(::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat status {};
+    if (!file.IsOpen() || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        (status.st_mode & S_IWUSR) == 0) {
+        return false;
+    }
+    // Fails while a writer holds the lock that LockedFile takes. The test itself takes the lock
+    // shared, so two wizards testing at the same moment do not fail each other.
+    return ::flock(file.Get(), LOCK_SH | LOCK_NB) == 0;
+}
+
+std::optional<bool> IsReadOnly(const fs::path& file) {
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (error || !fs::exists(status)) {
+        return std::nullopt;
+    }
+    return (status.permissions() & fs::perms::owner_write) == fs::perms::none;
+}
+
+bool ClearReadOnly(const fs::path& file) {
+    const std::optional<bool> readOnly = IsReadOnly(file);
+    if (!readOnly) {
+        return false;
+    }
+    if (!*readOnly) {
+        return true;
+    }
+    std::error_code error;
+    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add, error);
+    return !error;
+}
+
+NewFile CreateNewFile(const fs::path& path) {
+    const FileHandle file(
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666));
+    if (!file.IsOpen()) {
+        return {errno == EEXIST ? NewFile::Result::Exists : NewFile::Result::Failed, {}};
+    }
+    NewFile created{NewFile::Result::Created, {}};
+    struct stat status {};
+    if (::fstat(file.Get(), &status) == 0) {
+        created.identity = IdentityOfStatus(status);
+    }
+    return created;
+}
+
+}  // namespace kitforge

@@ -1,0 +1,87 @@
+#include "platform/FileTransfer.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/posix/DataCopier.h"
+#include "platform/posix/FileHandle.h"
+#include "platform/posix/StagingFile.h"
+
+namespace kitforge {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+// Permission bits as they stand, without set-user-ID and the like, and the source's times.
+std::error_code CopyAttributes(int to, const struct stat& source) {
+    if (::fchmod(to, source.st_mode & 0777) != 0) {
+        return LastError();
+    }
+    const struct timespec times[2] = {source.st_atim, source.st_mtim};
+    if (::futimens(to, times) != 0) {
+        return LastError();
+    }
+    return {};
+}
+
+}  // namespace
+
+struct FileTransfer::Source {
+    FileHandle file;
+    struct stat status {};
+};
+
+struct FileTransfer::Buffers {
+    DataCopier data;
+};
+
+static_assert(FileTransfer::kStepBytes == DataCopier::kStepBytes);
+
+FileTransfer::FileTransfer()
+    : source_(std::make_unique<Source>()), buffers_(std::make_unique<Buffers>()) {}
+
+FileTransfer::~FileTransfer() = default;
+
+std::error_code FileTransfer::Open(const fs::path& source) {
+    source_ = std::make_unique<Source>();
+    // A pipe put in place of a planned file must not block the open.
+    source_->file =
+        FileHandle(::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (!source_->file.IsOpen() || ::fstat(source_->file.Get(), &source_->status) != 0) {
+        return LastError();
+    }
+    return {};
+}
+
+bool FileTransfer::IsRegularFile() const {
+    return S_ISREG(source_->status.st_mode);
+}
+
+std::uint64_t FileTransfer::Size() const {
+    return static_cast<std::uint64_t>(source_->status.st_size);
+}
+
+std::error_code FileTransfer::CopyTo(const fs::path& target, const StepDone& stepDone) {
+    StagingFile copy;
+    std::error_code error = copy.Create(target.parent_path());
+    if (!error) {
+        error = buffers_->data.Copy(source_->file.Get(), copy.Fd(), Size(), stepDone);
+    }
+    if (!error) {
+        error = CopyAttributes(copy.Fd(), source_->status);
+    }
+    if (!error) {
+        error = copy.CommitAs(target);
+    }
+    return error;
+}
+
+}  // namespace kitforge

@@ -1,2 +1,0 @@
-// A core source that uses the dialog framework: the check must refuse it.
-#include "platform/Dialog.h"
