@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -37,6 +39,38 @@ inline constexpr unsigned kSort = 1U << 12;    // list sorted (no template uses 
 }  // namespace style
 
 inline constexpr int kNoControlId = -1;  // IDC_STATIC: a control nobody addresses
+
+// The platform's standard exclamation icon. The program has no icon of its own by this number,
+// so an Icon control that names it shows the system's warning symbol.
+inline constexpr int kWarningIconId = 32515;
+
+// The digits of a number, for the text of an Icon control, which names its icon in decimal.
+template <int IconId>
+constexpr auto IconIdDigits() {
+    static_assert(IconId >= 0, "icon numbers are not negative");
+    constexpr std::size_t count = [] {
+        std::size_t digits = 1;
+        for (int rest = IconId; rest >= 10; rest /= 10) {
+            ++digits;
+        }
+        return digits;
+    }();
+    std::array<char, count> digits{};
+    int rest = IconId;
+    for (std::size_t i = count; i > 0; --i) {
+        digits[i - 1] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    }
+    return digits;
+}
+
+template <int IconId>
+inline constexpr auto kIconIdDigits = IconIdDigits<IconId>();
+
+// The text of an Icon control that shows the icon with this number.
+template <int IconId>
+inline constexpr std::string_view kIconText{kIconIdDigits<IconId>.data(),
+                                            kIconIdDigits<IconId>.size()};
 
 // One row of a dialog template. Positions and sizes are dialog units.
 struct ControlTemplate {

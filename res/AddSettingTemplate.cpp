@@ -1,5 +1,7 @@
 #include "res/AddSettingTemplate.h"
 
+#include "platform/Notify.h"
+
 namespace kitforge {
 namespace {
 
@@ -25,8 +27,8 @@ constexpr ControlTemplate kControls[] = {
     {ComboBox,   IDC_ADD_SETTING_COMBO,       "",             141,   4, 128, 76, kCombo},
     {Edit,       IDC_ADD_SETTING_NAME,        "",             141,  88, 128, 14, kNameField},
     {Static,     kNoControlId,                kComboLabel,     16,   8, 111,  8, kNone},
-    {PushButton, IDOK,                        "OK",            64, 156,  40, 14, kDefaultButton},
-    {PushButton, IDCANCEL,                    "Cancel",       180, 156,  40, 14, kButton},
+    {PushButton, kIdOk,                       "OK",            64, 156,  40, 14, kDefaultButton},
+    {PushButton, kIdCancel,                   "Cancel",       180, 156,  40, 14, kButton},
     {Edit,       IDC_ADD_SETTING_DESCRIPTION, "",              16, 108, 252, 40, kDescription},
     {Static,     kNoControlId,                kNote,           20,  24, 111, 44, kNone},
     {Static,     kNoControlId,                "Description:",  16,  96,  38,  8, kNone},

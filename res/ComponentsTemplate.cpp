@@ -1,5 +1,7 @@
 #include "res/ComponentsTemplate.h"
 
+#include "platform/Notify.h"
+
 namespace kitforge {
 namespace {
 
@@ -42,7 +44,7 @@ constexpr ControlTemplate kControls[] = {
     {PushButton,  IDC_BACK,              "< &Back",       10, 171,  64, 22, kButton},
     {PushButton,  IDC_NEXT,              "&Next >",       74, 171,  64, 22, kButton | kDisabled},
     {PushButton,  IDC_FINISH,            "&Finish",      153, 171,  64, 22, kDefaultButton},
-    {PushButton,  IDCANCEL,              "Cancel",       232, 171,  64, 22, kButton},
+    {PushButton,  kIdCancel,             "Cancel",       232, 171,  64, 22, kButton},
     {PushButton,  IDC_HELP_COMPONENTS,   "Help",         311, 171,  64, 22, kButton},
 };
 // clang-format on

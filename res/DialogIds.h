@@ -4,12 +4,11 @@
 
 namespace kitforge {
 
-// Numbers shared by more than one dialog: the templates themselves, the icons, and the row of
-// buttons that every wizard page carries along its bottom edge. A page's own controls are
-// numbered in the header of its template.
+// Numbers shared by more than one dialog: the templates themselves, the program's icon, and the
+// row of buttons that every wizard page carries along its bottom edge. A page's own controls are
+// numbered in the header of its template. OK and Cancel are the framework's kIdOk and kIdCancel
+// (platform/Notify.h), as the dialog's default handling answers to those numbers.
 
-inline constexpr int IDOK = 1;
-inline constexpr int IDCANCEL = 2;
 inline constexpr int IDC_BACK = 1000;
 inline constexpr int IDC_NEXT = 1001;
 inline constexpr int IDC_FINISH = 1061;
@@ -23,7 +22,6 @@ inline constexpr int IDD_ADD_SETTING = 1067;
 inline constexpr int IDD_MESSAGE = 1084;
 
 inline constexpr int IDI_PROGRAM = 128;
-inline constexpr int IDI_WARNING = 32515;  // the platform's standard exclamation icon
 
 // Every template is laid out in dialog units of this font.
 inline constexpr std::string_view kDialogFontName = "MS Sans Serif";

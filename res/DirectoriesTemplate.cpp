@@ -1,5 +1,7 @@
 #include "res/DirectoriesTemplate.h"
 
+#include "platform/Notify.h"
+
 namespace kitforge {
 namespace {
 
@@ -34,7 +36,7 @@ constexpr ControlTemplate kControls[] = {
     {PushButton, IDC_BACK,                       "< &Back",      10, 171,  64, 22, kButton},
     {PushButton, IDC_NEXT,                       "&Next >",      74, 171,  64, 22, kDefaultButton},
     {PushButton, IDC_FINISH,                     "&Finish",     153, 171,  64, 22, kButton},
-    {PushButton, IDCANCEL,                       "Cancel",      232, 171,  64, 22, kButton},
+    {PushButton, kIdCancel,                      "Cancel",      232, 171,  64, 22, kButton},
     {PushButton, IDC_HELP_DIRECTORIES,           "Help",        311, 171,  64, 22, kButton},
 };
 // clang-format on

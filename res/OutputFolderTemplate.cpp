@@ -1,5 +1,7 @@
 #include "res/OutputFolderTemplate.h"
 
+#include "platform/Notify.h"
+
 namespace kitforge {
 namespace {
 
@@ -23,7 +25,7 @@ constexpr ControlTemplate kControls[] = {
     {PushButton, IDC_BROWSE_OUTPUT, kBrowseText,  304,  72,  68, 16, kButton},
     {PushButton, IDC_BACK,          "< &Back",     10, 171,  64, 22, kButton | kDisabled},
     {PushButton, IDC_NEXT,          "&Next >",     74, 171,  64, 22, kDefaultButton},
-    {PushButton, IDCANCEL,          "Cancel",     232, 171,  64, 22, kButton},
+    {PushButton, kIdCancel,         "Cancel",     232, 171,  64, 22, kButton},
     {PushButton, IDC_HELP_OUTPUT,   "Help",       311, 171,  64, 22, kButton},
     {Static,     IDC_TITLE,         kTitle,        12,  24, 364, 18, kCenter},
     {PushButton, IDC_FINISH,        "&Finish",    153, 171,  64, 22, kButton | kDisabled},

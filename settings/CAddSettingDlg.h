@@ -10,8 +10,8 @@ class CSettingsPage;
 
 // The modal dialog that names one more client setting for the settings page that owns it:
 // a catalogue entry picked or typed by its label, or any other setting typed by its name. OK,
-// Enter and the close box add the setting through the page's AddSetting and close with IDOK,
-// also after a warning; Cancel and Escape close with IDCANCEL and add nothing. A blank name
+// Enter and the close box add the setting through the page's AddSetting and close with kIdOk,
+// also after a warning; Cancel and Escape close with kIdCancel and add nothing. A blank name
 // adds nothing and shows nothing. A name that cannot be stored as a key of the options file,
 // a full table, a setting already listed and a row the list refuses each show their warning.
 class CAddSettingDlg final : public Dialog {

@@ -1,5 +1,6 @@
 #include "platform/qt/QtIcons.h"
 
+#include "platform/DialogTemplate.h"
 #include "res/DialogIds.h"
 #include "res/ProgramIcon.h"
 
@@ -23,7 +24,7 @@ QIcon IconResource(int iconId) {
         reader.setAutoDetectImageFormat(false);
         return QIcon(QPixmap::fromImage(reader.read()));
     }
-    if (iconId == IDI_WARNING) {
+    if (iconId == kWarningIconId) {
         // The program has no icon of that number: the toolkit's warning symbol stands in.
         return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
     }

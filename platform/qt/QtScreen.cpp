@@ -46,10 +46,10 @@ void Press(QWidget* widget, Qt::Key key) {
 bool AnswerQuestion(QtDialogWindow& question, Answer answer) {
     switch (answer) {
         case Answer::Ok:
-            QTest::mouseClick(question.FindControl(IDOK)->Widget(), Qt::LeftButton);
+            QTest::mouseClick(question.FindControl(kIdOk)->Widget(), Qt::LeftButton);
             return true;
         case Answer::Cancel:
-            QTest::mouseClick(question.FindControl(IDCANCEL)->Widget(), Qt::LeftButton);
+            QTest::mouseClick(question.FindControl(kIdCancel)->Widget(), Qt::LeftButton);
             return true;
         case Answer::Enter:
             Press(question.Widget(), Qt::Key_Return);

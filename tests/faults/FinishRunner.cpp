@@ -22,6 +22,7 @@
 
 #include "app/CWizardApp.h"
 #include "platform/Driver.h"
+#include "platform/Notify.h"
 #include "res/AddSettingTemplate.h"
 #include "res/DialogIds.h"
 #include "res/OutputFolderTemplate.h"
@@ -94,7 +95,7 @@ bool AddSettings(const Options& options) {
     for (int i = 1; i <= options.additions; ++i) {
         Driver::Click(IDD_SETTINGS, IDC_ADD_SETTING);
         Driver::Type(IDD_ADD_SETTING, IDC_ADD_SETTING_COMBO, options.prefix + std::to_string(i));
-        Driver::Click(IDD_ADD_SETTING, IDOK);
+        Driver::Click(IDD_ADD_SETTING, kIdOk);
         if (!Expect(!Driver::IsShown(IDD_ADD_SETTING) && !Driver::Message(),
                     "an addition was refused")) {
             return false;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Driver.h"
+#include "platform/Notify.h"
 #include "res/AddSettingTemplate.h"
 #include "res/DialogIds.h"
 #include "res/SettingsTemplate.h"
@@ -57,7 +58,7 @@ protected:
     static void AddByTyping(std::string_view text) {
         OpenDialog();
         Driver::Type(IDD_ADD_SETTING, IDC_ADD_SETTING_COMBO, text);
-        Driver::Click(IDD_ADD_SETTING, IDOK);
+        Driver::Click(IDD_ADD_SETTING, kIdOk);
     }
 
     static std::string ComboText() { return Driver::Text(IDD_ADD_SETTING, IDC_ADD_SETTING_COMBO); }
@@ -99,7 +100,7 @@ TEST_F(AddSettingDialog, OffersEveryCatalogueLabelInOrderEvenWhenAllAreListed) {
     EXPECT_EQ(NameField(), "");
     EXPECT_EQ(DescriptionField(), "");
     EXPECT_TRUE(Driver::HasFocus(IDD_ADD_SETTING, IDC_ADD_SETTING_COMBO));
-    Driver::Click(IDD_ADD_SETTING, IDCANCEL);
+    Driver::Click(IDD_ADD_SETTING, kIdCancel);
     EXPECT_FALSE(Driver::IsShown(IDD_ADD_SETTING));
     CancelOn(IDD_SETTINGS);
 }
@@ -111,7 +112,7 @@ TEST_F(AddSettingDialog, APickedEntryIsListedUnderItsLabelOnceOnly) {
     EXPECT_EQ(ComboText(), "SMTP Server Name");
     EXPECT_EQ(DescriptionField(), kSmtpDescription);
     EXPECT_EQ(NameField(), "SMTPServer");
-    Driver::Click(IDD_ADD_SETTING, IDOK);
+    Driver::Click(IDD_ADD_SETTING, kIdOk);
     EXPECT_FALSE(Driver::IsShown(IDD_ADD_SETTING));
     EXPECT_EQ(PageRows(), (std::vector<std::string>{"POP Server Name", "SMTP Server Name"}));
     EXPECT_EQ(Driver::SelectedRow(IDD_SETTINGS, IDC_SETTING_LIST), 1);
@@ -120,7 +121,7 @@ TEST_F(AddSettingDialog, APickedEntryIsListedUnderItsLabelOnceOnly) {
 
     OpenDialog();
     Driver::ClickRow(IDD_ADD_SETTING, IDC_ADD_SETTING_COMBO, 2);
-    Driver::Click(IDD_ADD_SETTING, IDOK);
+    Driver::Click(IDD_ADD_SETTING, kIdOk);
     ExpectWarning("Cannot add setting because it's already in the list.");
     EXPECT_EQ(PageRows(), (std::vector<std::string>{"POP Server Name", "SMTP Server Name"}));
     CancelOn(IDD_SETTINGS);
@@ -182,7 +183,7 @@ TEST_F(AddSettingDialog, TypingCompletesFromTheLabelsAndShowsTheMatch) {
         EXPECT_EQ(Driver::SelectedRow(IDD_ADD_SETTING, IDC_ADD_SETTING_COMBO), c.selectedRow);
         EXPECT_EQ(NameField(), c.nameField);
         EXPECT_EQ(DescriptionField().empty(), c.selectedRow < 0);
-        Driver::Click(IDD_ADD_SETTING, IDCANCEL);
+        Driver::Click(IDD_ADD_SETTING, kIdCancel);
     }
     EXPECT_EQ(PageRows(), std::vector<std::string>{"POP Server Name"}) << "Cancel adds nothing";
     CancelOn(IDD_SETTINGS);
@@ -219,7 +220,7 @@ TEST_F(AddSettingDialog, TheCloseBoxAddsAsOkDoesWhileEscapeAndCancelAddNothing) 
     const Case cases[] = {
         {"close box", [] { Driver::CloseBox(IDD_ADD_SETTING); }, true},
         {"escape", [] { Driver::PressKey(IDD_ADD_SETTING, Key::Escape); }, false},
-        {"cancel", [] { Driver::Click(IDD_ADD_SETTING, IDCANCEL); }, false},
+        {"cancel", [] { Driver::Click(IDD_ADD_SETTING, kIdCancel); }, false},
         {"enter", [] { Driver::PressKey(IDD_ADD_SETTING, Key::Enter); }, true},
     };
     bool first = true;
@@ -276,7 +277,7 @@ TEST_F(AddSettingDialog, AFullTableRefusesANameAndLeavesTheListAsItWas) {
     EXPECT_EQ(PageRows(), rows);
     OpenDialog();
     Driver::ClickRow(IDD_ADD_SETTING, IDC_ADD_SETTING_COMBO, 2);
-    Driver::Click(IDD_ADD_SETTING, IDOK);
+    Driver::Click(IDD_ADD_SETTING, kIdOk);
     EXPECT_EQ(PageRows().back(), "SMTP Server Name") << "a catalogue entry needs no new entry";
     CancelOn(IDD_SETTINGS);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Driver.h"
+#include "platform/Notify.h"
 #include "res/AddSettingTemplate.h"
 #include "res/ComponentsTemplate.h"
 #include "res/DialogIds.h"
@@ -248,7 +249,7 @@ TEST_F(BadInput, SettingNamesAndValuesAtTheEdgeOfTheFieldsAreWrittenWhole) {
         Driver::Type(IDD_ADD_SETTING, IDC_ADD_SETTING_COMBO, c.typed);
         // A name longer than the combo box shows is cut where the field ends, as typed.
         const std::string name = Trimmed(Driver::Text(IDD_ADD_SETTING, IDC_ADD_SETTING_COMBO));
-        Driver::Click(IDD_ADD_SETTING, IDOK);
+        Driver::Click(IDD_ADD_SETTING, kIdOk);
         const auto warning = Driver::Message();
         EXPECT_EQ(warning ? warning->text : "", c.warning);
         if (warning) {
@@ -279,7 +280,7 @@ TEST_F(BadInput, SettingNamesAndValuesAtTheEdgeOfTheFieldsAreWrittenWhole) {
              {"Signature", typedValue}, {"Padded", storedValue}}) {
         Driver::Click(IDD_SETTINGS, IDC_ADD_SETTING);
         Driver::Type(IDD_ADD_SETTING, IDC_ADD_SETTING_COMBO, name);
-        Driver::Click(IDD_ADD_SETTING, IDOK);
+        Driver::Click(IDD_ADD_SETTING, kIdOk);
         EXPECT_EQ(Driver::Text(IDD_SETTINGS, IDC_SETTING_VALUE), value) << name;
     }
     CancelOn(IDD_SETTINGS);

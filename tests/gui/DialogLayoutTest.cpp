@@ -2,6 +2,7 @@
 #include "platform/DialogTemplate.h"
 #include "platform/DialogUnits.h"
 #include "platform/Driver.h"
+#include "platform/Notify.h"
 #include "res/DialogIds.h"
 #include "tests/support/ProgramRun.h"
 
@@ -30,7 +31,7 @@ TEST_F(DialogLayout, ControlsFollowTheirDialogUnitsInTheFontsBaseUnits) {
     const Rect window = Driver::WindowRect(IDD_OUTPUT_FOLDER);
     EXPECT_GE(window.Width(), HorizontalUnitsToPixels(page->width, units));
     EXPECT_GE(window.Height(), VerticalUnitsToPixels(page->height, units));
-    Driver::Click(IDD_OUTPUT_FOLDER, IDCANCEL);
+    Driver::Click(IDD_OUTPUT_FOLDER, kIdCancel);
     EXPECT_TRUE(Driver::WaitUntilEnded());
 }
 

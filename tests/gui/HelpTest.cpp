@@ -1,4 +1,5 @@
 #include "platform/Driver.h"
+#include "platform/Notify.h"
 #include "res/ComponentsTemplate.h"
 #include "res/DialogIds.h"
 #include "res/DirectoriesTemplate.h"
@@ -57,7 +58,7 @@ TEST_F(Help, EachPageShowsItsTopicForHelpAndItsDialogTopicForF1) {
 }
 
 TEST_F(Help, AMissingHelpFileSaysHelpCannotBeLaunched) {
-    Driver::Click(IDD_OUTPUT_FOLDER, IDCANCEL);
+    Driver::Click(IDD_OUTPUT_FOLDER, kIdCancel);
     ASSERT_TRUE(Driver::WaitUntilEnded());
     StartWizard(dir / "bin/kitforge");
     Driver::Click(IDD_OUTPUT_FOLDER, IDC_HELP_OUTPUT);

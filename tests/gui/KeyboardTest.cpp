@@ -1,4 +1,5 @@
 #include "platform/Driver.h"
+#include "platform/Notify.h"
 #include "res/DialogIds.h"
 #include "res/OutputFolderTemplate.h"
 #include "res/SourceFolderTemplate.h"
@@ -15,7 +16,7 @@ using Keyboard = WizardTest;
 
 TEST_F(Keyboard, TabFollowsTheTemplateOrderAndSkipsDisabledControls) {
     Driver::Type(IDD_OUTPUT_FOLDER, IDC_OUTPUT_FOLDER, "/tmp/out");
-    const int expected[] = {IDC_BROWSE_OUTPUT, IDC_NEXT, IDCANCEL, IDC_HELP_OUTPUT,
+    const int expected[] = {IDC_BROWSE_OUTPUT, IDC_NEXT, kIdCancel, IDC_HELP_OUTPUT,
                             IDC_OUTPUT_FOLDER};
     for (const int control : expected) {
         Driver::PressKey(IDD_OUTPUT_FOLDER, Key::Tab);

@@ -1,5 +1,6 @@
 #include "app/CMessageDlg.h"
 #include "platform/Driver.h"
+#include "platform/Notify.h"
 #include "res/DialogIds.h"
 #include "res/MessageTemplate.h"
 
@@ -42,11 +43,11 @@ struct AnswerCase {
 
 TEST(MessageDlg, OkAndEnterAcceptCancelEscapeAndCloseBoxDecline) {
     const AnswerCase cases[] = {
-        {"OK", Answer::Ok, IDOK},
-        {"Enter", Answer::Enter, IDOK},
-        {"Cancel", Answer::Cancel, IDCANCEL},
-        {"Escape", Answer::Escape, IDCANCEL},
-        {"close box", Answer::CloseBox, IDCANCEL},
+        {"OK", Answer::Ok, kIdOk},
+        {"Enter", Answer::Enter, kIdOk},
+        {"Cancel", Answer::Cancel, kIdCancel},
+        {"Escape", Answer::Escape, kIdCancel},
+        {"close box", Answer::CloseBox, kIdCancel},
     };
     for (const AnswerCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -56,7 +57,7 @@ TEST(MessageDlg, OkAndEnterAcceptCancelEscapeAndCloseBoxDecline) {
         EXPECT_TRUE(shown->question);
         EXPECT_EQ(shown->caption, "Kitforge");
         EXPECT_EQ(shown->text, "Go on?");
-        EXPECT_TRUE(Driver::HasFocus(IDD_MESSAGE, IDOK));
+        EXPECT_TRUE(Driver::HasFocus(IDD_MESSAGE, kIdOk));
         Driver::AnswerMessage(c.answer);
         EXPECT_FALSE(Driver::Message().has_value());
         EXPECT_EQ(question.Result(), c.result);
@@ -69,7 +70,7 @@ TEST(MessageDlg, TheSameObjectAsksASecondQuestionWithOnlyTheNewText) {
     question.AskAgain("Second");
     EXPECT_EQ(Driver::Message()->text, "Second");
     Driver::AnswerMessage(Answer::Ok);
-    EXPECT_EQ(question.Result(), IDOK);
+    EXPECT_EQ(question.Result(), kIdOk);
 }
 
 TEST(MessageDlg, ShowsAnEmptyTextAsAnEmptyAreaAndAmpersandsAsTheyAre) {

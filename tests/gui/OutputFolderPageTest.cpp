@@ -1,5 +1,6 @@
 #include "app/WizardState.h"
 #include "platform/Driver.h"
+#include "platform/Notify.h"
 #include "res/DialogIds.h"
 #include "res/OutputFolderTemplate.h"
 #include "tests/support/ProgramRun.h"
@@ -23,7 +24,7 @@ TEST_F(OutputFolderPage, StartsEmptyWithOnlyCancelAndHelpUsable) {
     EXPECT_EQ(Driver::Text(IDD_OUTPUT_FOLDER, IDC_TITLE),
               "Welcome to the Morvik Site License Installer Creation Utility");
     EXPECT_TRUE(Driver::IsBold(IDD_OUTPUT_FOLDER, IDC_TITLE));
-    Driver::Click(IDD_OUTPUT_FOLDER, IDCANCEL);
+    Driver::Click(IDD_OUTPUT_FOLDER, kIdCancel);
     EXPECT_TRUE(Driver::WaitUntilEnded());
 }
 
@@ -80,7 +81,7 @@ TEST_F(OutputFolderPage, NextKeepsTheFolderAsTypedAndForgetsTheCopyOnlyWhenItCha
     Driver::Click(IDD_OUTPUT_FOLDER, IDC_NEXT);
     Driver::Perform([&] { copied = state.filesCopied; });
     EXPECT_TRUE(copied) << "an untouched field after the source page's Next keeps the copy";
-    Driver::Click(IDD_SOURCE_FOLDER, IDCANCEL);
+    Driver::Click(IDD_SOURCE_FOLDER, kIdCancel);
     EXPECT_TRUE(Driver::WaitUntilEnded());
 }
 

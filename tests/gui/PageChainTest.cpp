@@ -1,4 +1,5 @@
 #include "platform/Driver.h"
+#include "platform/Notify.h"
 #include "res/DialogIds.h"
 #include "res/OutputFolderTemplate.h"
 #include "res/SourceFolderTemplate.h"
@@ -70,7 +71,7 @@ struct ExitCase {
 };
 
 void PressCancel(int page) {
-    Driver::Click(page, IDCANCEL);
+    Driver::Click(page, kIdCancel);
 }
 
 void PressEscape(int page) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Driver.h"
+#include "platform/Notify.h"
 #include "res/AddSettingTemplate.h"
 #include "res/DialogIds.h"
 #include "res/SettingsTemplate.h"
@@ -233,7 +234,7 @@ TEST_F(SettingsPage, ADeletedSettingAddedAgainComesBackLastWithItsValue) {
     Driver::Click(IDD_SETTINGS, IDC_ADD_SETTING);
     ASSERT_TRUE(Driver::IsShown(IDD_ADD_SETTING)) << Driver::Screen();
     Driver::ClickRow(IDD_ADD_SETTING, IDC_ADD_SETTING_COMBO, 2);
-    Driver::Click(IDD_ADD_SETTING, IDOK);
+    Driver::Click(IDD_ADD_SETTING, kIdOk);
     EXPECT_EQ(Rows(), (std::vector<std::string>{"ACAP Port Number", "SMTP Server Name"}));
     EXPECT_EQ(SelectedRow(), 1);
     EXPECT_EQ(Value(), "edited");
@@ -306,7 +307,7 @@ INSTALL_TONEBRISK=1
     TypeValue("");
     Driver::Click(IDD_SETTINGS, IDC_ADD_SETTING);
     Driver::Type(IDD_ADD_SETTING, IDC_ADD_SETTING_COMBO, "MyOption");
-    Driver::Click(IDD_ADD_SETTING, IDOK);
+    Driver::Click(IDD_ADD_SETTING, kIdOk);
     EXPECT_EQ(Value(), "from file");
     ReactivatePage();
     TypeValue("new value ");

@@ -1,4 +1,5 @@
 #include "platform/Driver.h"
+#include "platform/Notify.h"
 #include "res/AddSettingTemplate.h"
 #include "res/ComponentsTemplate.h"
 #include "res/DialogIds.h"
@@ -110,7 +111,7 @@ protected:
     static void AddCatalogueSetting(int catalogueRow) {
         Driver::Click(IDD_SETTINGS, IDC_ADD_SETTING);
         Driver::ClickRow(IDD_ADD_SETTING, IDC_ADD_SETTING_COMBO, catalogueRow);
-        Driver::Click(IDD_ADD_SETTING, IDOK);
+        Driver::Click(IDD_ADD_SETTING, kIdOk);
     }
 
     // Edits a setting, deletes one and adds one on the settings page.
@@ -174,7 +175,7 @@ TEST_F(WholeWizard, CancelOnAnyPageWritesNothingButTheDeletionStays) {
                 Driver::Click(IDD_COMPONENTS, IDC_BACK);
             }
         }
-        Driver::Click(page, IDCANCEL);
+        Driver::Click(page, kIdCancel);
         ASSERT_TRUE(Driver::WaitUntilEnded());
         ExpectRemovedKeyOnly();
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/DialogTemplate.h"
+#include "platform/Notify.h"
 #include "res/AddSettingTemplate.h"
 #include "res/ComponentsTemplate.h"
 #include "res/DialogIds.h"
@@ -120,7 +121,7 @@ TEST(DialogTemplates, StartWithTheFocusOnTheFirstTabStop) {
         {"directories", IDD_DIRECTORIES, IDC_SILENT_INSTALL_DIRECTORY},
         {"components", IDD_COMPONENTS, IDC_INSTALL_TONEBRISK},
         {"add setting", IDD_ADD_SETTING, IDC_ADD_SETTING_COMBO},
-        {"message", IDD_MESSAGE, IDOK},
+        {"message", IDD_MESSAGE, kIdOk},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -162,7 +163,7 @@ TEST(PageTemplates, CarryTheBottomRowWithThePageStates) {
         const Button row[] = {{IDC_BACK, "< &Back"},
                               {IDC_NEXT, "&Next >"},
                               {IDC_FINISH, "&Finish"},
-                              {IDCANCEL, "Cancel"},
+                              {kIdCancel, "Cancel"},
                               {c.helpId, "Help"}};
         int previousRight = 0;
         for (const Button& button : row) {
@@ -191,11 +192,29 @@ TEST(MessageTemplate, ShowsTheQuestionAsTypedBesideTheWarningIcon) {
     const ControlTemplate* icon = FindControl(kMessageTemplate, IDC_MESSAGE_ICON);
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->kind, ControlKind::Icon);
-    EXPECT_EQ(icon->text, std::to_string(IDI_WARNING));
+    EXPECT_EQ(icon->text, std::to_string(kWarningIconId));
 
-    EXPECT_EQ(IdsWithStyle(kMessageTemplate, style::kTabStop), (std::set<int>{IDOK, IDCANCEL}));
-    EXPECT_EQ(IdsWithStyle(kMessageTemplate, style::kDefault), std::set<int>{IDOK});
-    EXPECT_EQ(IdsWithStyle(kAddSettingTemplate, style::kDefault), std::set<int>{IDOK});
+    EXPECT_EQ(IdsWithStyle(kMessageTemplate, style::kTabStop), (std::set<int>{kIdOk, kIdCancel}));
+    EXPECT_EQ(IdsWithStyle(kMessageTemplate, style::kDefault), std::set<int>{kIdOk});
+    EXPECT_EQ(IdsWithStyle(kAddSettingTemplate, style::kDefault), std::set<int>{kIdOk});
+}
+
+TEST(IconText, SpellsTheIconNumberInDecimalAsTheBackendReadsIt) {
+    struct Case {
+        std::string_view text;
+        std::string_view expected;
+    };
+    // One digit, the step to two, a zero inside the number, and the warning icon itself.
+    const Case cases[] = {
+        {kIconText<0>, "0"},
+        {kIconText<9>, "9"},
+        {kIconText<10>, "10"},
+        {kIconText<105>, "105"},
+        {kIconText<kWarningIconId>, "32515"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.text, c.expected);
+    }
 }
 
 struct HelpTopic {

@@ -1,6 +1,7 @@
 #include "tests/support/WizardSteps.h"
 
 #include "platform/Driver.h"
+#include "platform/Notify.h"
 #include "res/DialogIds.h"
 #include "res/OutputFolderTemplate.h"
 
@@ -38,7 +39,7 @@ void FinishOn(int page) {
 }
 
 void CancelOn(int page) {
-    Driver::Click(page, IDCANCEL);
+    Driver::Click(page, kIdCancel);
     EXPECT_TRUE(Driver::WaitUntilEnded());
 }
 
