@@ -28,6 +28,8 @@ list(FILTER portable_platform_sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/plat
 set(portable_sources ${core_sources} ${page_sources} ${res_sources} ${portable_platform_sources}
     ${PROJECT_SOURCE_DIR}/app/main.cpp)
 set(KITFORGE_PORTABLE_SOURCES ${base_sources} ${portable_sources})
+# Compiled for Windows too: the framework's names beside the Windows headers' macros.
+set(KITFORGE_WINDOWS_CHECK_SOURCES ${PROJECT_SOURCE_DIR}/tests/layering/WindowsMacros.cpp)
 
 file(GLOB_RECURSE layered_headers CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/app/*.h ${PROJECT_SOURCE_DIR}/base/*.h

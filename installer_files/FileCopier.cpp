@@ -1,5 +1,9 @@
 #include "installer_files/FileCopier.h"
 
+#include <optional>
+
+#include "platform/FileSystem.h"
+
 namespace kitforge {
 
 namespace fs = std::filesystem;
@@ -24,13 +28,13 @@ CopyResult FileCopier::Run(const CopyPlan& plan, const fs::path& outputFolder) {
 }
 
 CopyResult FileCopier::PrepareOutput(const CopyPlan& plan, const fs::path& outputFolder) {
-    // An error here means that one of the two does not exist, so they cannot be the same; a
-    // missing source shows at its files.
-    std::error_code error;
-    if (fs::equivalent(plan.SourceFolder(), outputFolder, error)) {
+    // A folder that does not exist cannot be the other one; a missing source shows at its files.
+    const std::optional<FileIdentity> source = IdentityOf(plan.SourceFolder());
+    if (source && source == IdentityOf(outputFolder)) {
         return CopyResult::SameFolder(plan.SourceFolder().string(), outputFolder.string());
     }
     // Also fails when something other than a folder stands in the way.
+    std::error_code error;
     fs::create_directories(outputFolder, error);
     if (error) {
         return CopyResult::FolderNotCreated(outputFolder.string(), error);

@@ -95,7 +95,12 @@ struct DialogTemplate {
     std::span<const ControlTemplate> controls;
 };
 
-// The program's templates by number; null for a number the program does not have.
+// The program's templates by number; null for a number the program does not have. The program
+// defines it, with its resources.
 const DialogTemplate* FindDialogTemplate(int templateId);
+
+// The program's icons by number, each the bytes of a PNG picture; empty for a number the program
+// does not have. The program defines it, with its resources.
+std::span<const unsigned char> FindIconResource(int iconId);
 
 }  // namespace kitforge

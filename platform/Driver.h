@@ -29,6 +29,14 @@ struct OpenMessage {
     bool warningIcon = false;  // shows the exclamation symbol
 };
 
+// The program's own OK/Cancel question box: its template and the controls of its text and
+// icon, so that the driver tells it from the program's other dialogs.
+struct QuestionDialog {
+    int templateId = 0;
+    int textControl = 0;
+    int iconControl = 0;
+};
+
 // The progress window of a copy that runs now.
 struct OpenCopyProgress {
     std::string title;
@@ -58,6 +66,8 @@ public:
     // interface; returns the test function's result.
     static int RunWithUserInterface(int argc, char** argv, const std::function<int()>& tests);
     static void SetFailureReporter(FailureReporter reporter);
+    // Names the program's question box; Message and AnswerMessage find no question before.
+    static void SetQuestionDialog(const QuestionDialog& question);
 
     // Starts the program: its start-up runs on the user-interface thread.
     static void Start(Application& application, const std::string& programPath);

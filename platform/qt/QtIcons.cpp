@@ -1,8 +1,6 @@
 #include "platform/qt/QtIcons.h"
 
 #include "platform/DialogTemplate.h"
-#include "res/DialogIds.h"
-#include "res/ProgramIcon.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -14,8 +12,7 @@
 namespace kitforge {
 
 QIcon IconResource(int iconId) {
-    if (iconId == IDI_PROGRAM) {
-        const auto bytes = ProgramIconPng();
+    if (const std::span<const unsigned char> bytes = FindIconResource(iconId); !bytes.empty()) {
         QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                                   static_cast<qsizetype>(bytes.size()));
         QBuffer buffer(&data);

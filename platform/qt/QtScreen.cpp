@@ -7,8 +7,6 @@
 #include "platform/qt/QtFolderBrowser.h"
 #include "platform/qt/QtHelpWindow.h"
 #include "platform/qt/QtText.h"
-#include "res/DialogIds.h"
-#include "res/MessageTemplate.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,6 +15,12 @@
 
 namespace kitforge {
 namespace {
+
+// Set once, before the tests run, by the test program that knows the program's templates.
+QuestionDialog& ProgramQuestion() {
+    static QuestionDialog question;
+    return question;
+}
 
 QMessageBox* OpenMessageBox() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -29,7 +33,8 @@ QMessageBox* OpenMessageBox() {
 
 QtDialogWindow* OpenQuestion() {
     for (QtDialogWindow* window : QtDialogWindow::All()) {
-        if (window->OwnerDialog().TemplateId() == IDD_MESSAGE && window->IsVisible()) {
+        if (window->OwnerDialog().TemplateId() == ProgramQuestion().templateId &&
+            window->IsVisible()) {
             return window;
         }
     }
@@ -103,6 +108,10 @@ void DescribeDialog(std::string& out, QtDialogWindow& window) {
 
 }  // namespace
 
+void Driver::SetQuestionDialog(const QuestionDialog& question) {
+    ProgramQuestion() = question;
+}
+
 std::string DescribeScreen() {
     std::string out;
     for (QtDialogWindow* window : QtDialogWindow::All()) {
@@ -128,8 +137,8 @@ std::optional<OpenMessage> DescribeOpenMessage() {
     }
     if (QtDialogWindow* question = OpenQuestion()) {
         return OpenMessage{ToStdString(question->Widget()->windowTitle()),
-                           question->Text(IDC_MESSAGE_TEXT), true,
-                           question->FindControl(IDC_MESSAGE_ICON) != nullptr};
+                           question->Text(ProgramQuestion().textControl), true,
+                           question->FindControl(ProgramQuestion().iconControl) != nullptr};
     }
     return std::nullopt;
 }

@@ -1,10 +1,14 @@
-#include "platform/Driver.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/Driver.h"
+#include "res/DialogIds.h"
+#include "res/MessageTemplate.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     kitforge::Driver::SetFailureReporter(
         [](const std::string& message) { ADD_FAILURE() << message; });
+    kitforge::Driver::SetQuestionDialog(
+        {kitforge::IDD_MESSAGE, kitforge::IDC_MESSAGE_TEXT, kitforge::IDC_MESSAGE_ICON});
     return kitforge::Driver::RunWithUserInterface(argc, argv, [] { return RUN_ALL_TESTS(); });
 }
