@@ -2,6 +2,7 @@
 
 #include "base/AsciiCase.h"
 #include "options/IniLine.h"
+#include "options/ProfileValue.h"
 
 namespace kitforge {
 
@@ -37,7 +38,8 @@ std::optional<std::string_view> IniText::Find(std::string_view section,
 bool IniText::Set(std::string_view section, std::string_view key, std::string_view value) {
     const Location at = Locate(section, key);
     if (at.key) {
-        if (at.key->value == value) {
+        // A quoted value that already reads as the new one keeps its quotes.
+        if (at.key->value == value || ProfileValue(at.key->value) == value) {
             return false;
         }
         std::string line(at.key->name);

@@ -26,7 +26,8 @@ public:
 
     // Sets the key to value. An existing key line becomes the key as the file spells it, "="
     // and value; a new key follows the section's last key line (or its header); a new section
-    // goes at the end. Returns false if the key already held exactly that value (no change).
+    // goes at the end. Returns false, changing nothing, if the key already held exactly that
+    // value or a value that reads as it (see ProfileValue): the quotes around it stay.
     bool Set(std::string_view section, std::string_view key, std::string_view value);
 
     // Deletes the key's line and those of equal keys below it in the section, so that the key

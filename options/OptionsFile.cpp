@@ -3,6 +3,7 @@
 #include "options/IniInteger.h"
 #include "options/IniText.h"
 #include "options/ProfileFile.h"
+#include "options/ProfileValue.h"
 
 namespace kitforge {
 
@@ -56,7 +57,7 @@ std::optional<std::string> OptionsFile::StoredValue(std::string_view section,
     if (!value) {
         return std::nullopt;
     }
-    return std::string(*value);
+    return std::string(ProfileValue(*value));
 }
 
 }  // namespace kitforge

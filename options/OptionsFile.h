@@ -9,8 +9,9 @@ namespace kitforge {
 // The access layer over one options file, the file at the path it is made with: every read and
 // write of the wizard goes through one. It consults the file on disk in each operation, keeping
 // neither its contents nor an open file in between. The file's layout and how it is found are
-// those of IniText and ProfileFile; values are returned exactly as stored, untrimmed. Which file
-// the wizard works on is the application object's choice (CWizardApp::SelectFile).
+// those of IniText and ProfileFile; values are returned as the installer reads them: without
+// the quotes around a quoted value, otherwise exactly as stored, untrimmed (see ProfileValue).
+// Which file the wizard works on is the application object's choice (CWizardApp::SelectFile).
 class OptionsFile {
 public:
     explicit OptionsFile(std::string path);

@@ -11,10 +11,12 @@ namespace kitforge {
 inline constexpr char kFolderSeparator =
     static_cast<char>(std::filesystem::path::preferred_separator);
 
-// Whether c separates folders in a path text: the system's own separator, and "/", which every
+// What separates folders in a path text: the system's own separator, and "/", which every
 // system the program runs on takes as one too.
+inline constexpr char kFolderSeparators[] = {kFolderSeparator, '/', '\0'};
+
 constexpr bool IsFolderSeparator(char c) {
-    return c == kFolderSeparator || c == '/';
+    return std::string_view(kFolderSeparators).find(c) != std::string_view::npos;
 }
 
 // Where the last separator of a path text stands, or npos when it has none.

@@ -106,20 +106,53 @@ TEST_F(OptionsFileRead, KeyTableDefaultsWhenTheKeysAreMissing) {
     }
 }
 
-TEST_F(OptionsFileRead, GivesValuesExactlyAsStored) {
+TEST_F(OptionsFileRead, GivesUnquotedValuesExactlyAsStored) {
     Use("[User_Info]\r\n"
         "ICON_SHORTCUT_NAME=  My Mail \t\r\n"
         "SILENT_INSTALL_DIRECTORY=\r\n"
         "CREATE_SHORTCUT=\r\n"
         "MAIL_DIRECTORY_PROMPT= 0 \r\n"
-        "SUPPRESS_REGISTRY_WARNINGS=yes\r\n"
-        "USER_FILE_MODE=\"AlwaysOverwrite\"\r\n");
+        "SUPPRESS_REGISTRY_WARNINGS=yes\r\n");
     EXPECT_EQ(Options().ReadString("User_Info", "ICON_SHORTCUT_NAME", "Morvik"), "  My Mail \t");
     EXPECT_EQ(Options().ReadString("user_info", "silent_install_directory", "x"), "");
-    EXPECT_EQ(Options().ReadString("User_Info", "USER_FILE_MODE"), "\"AlwaysOverwrite\"");
     EXPECT_EQ(Options().ReadInt("User_Info", "CREATE_SHORTCUT", 1), 1);
     EXPECT_EQ(Options().ReadInt("User_Info", "MAIL_DIRECTORY_PROMPT", 1), 0);
     EXPECT_EQ(Options().ReadInt("User_Info", "SUPPRESS_REGISTRY_WARNINGS", 7), 0);
+}
+
+// The installer's profile functions drop one matching pair of quotes around a value.
+TEST_F(OptionsFileRead, ReadsQuotedValuesAsTheInstallerDoes) {
+    struct Case {
+        const char* stored;
+        const char* read;
+    };
+    const Case cases[] = {
+        {"\"OverwriteNewer\"", "OverwriteNewer"},
+        {"'Morvik Mail'", "Morvik Mail"},
+        {"  \" inner blanks \"\t", " inner blanks "},
+        {"\"\"", ""},
+        {"\"a\"b\"", "a\"b"},
+        {"\"", "\""},
+        {"\"open", "\"open"},
+        {"'mixed\"", "'mixed\""},
+        {" plain ", " plain "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Use(std::string("[User_Info]\r\nKEY=") + c.stored + "\r\n");
+        EXPECT_EQ(Options().ReadString("User_Info", "KEY"), c.read);
+    }
+    Use("[User_Info]\r\nCREATE_SHORTCUT=\"0\"\r\n[Custom]\r\nSmtpAuthAllowed= '1'\r\n");
+    EXPECT_EQ(Options().ReadInt("User_Info", "CREATE_SHORTCUT", 1), 0);
+    EXPECT_EQ(Options().ReadInt("Custom", "SmtpAuthAllowed", 0), 1);
+}
+
+TEST_F(OptionsFileWrite, AQuotedValueThatReadsAsTheNewOneKeepsItsBytes) {
+    const std::string path = Use("[User_Info]\r\nCREATE_SHORTCUT=\"1\"\r\nUSER_FILE_MODE='x'\r\n");
+    ASSERT_TRUE(Options().WriteInt("User_Info", "CREATE_SHORTCUT", 1));
+    ASSERT_TRUE(Options().WriteString("User_Info", "USER_FILE_MODE", "OverwriteNewer"));
+    EXPECT_EQ(test::ReadFile(path),
+              "[User_Info]\r\nCREATE_SHORTCUT=\"1\"\r\nUSER_FILE_MODE=OverwriteNewer\r\n");
 }
 
 TEST_F(OptionsFileRead, NeverFailsOnBadInput) {

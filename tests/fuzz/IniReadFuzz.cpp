@@ -141,9 +141,12 @@ void CheckOptionsFile(const ReadCase& c, const ReferenceIni& reference) {
         return;
     }
     OptionsFile options(file.Path());
-    const std::optional<std::string> stored = (c.fileMissing || IniText::HasUtf16Mark(c.text))
-                                                  ? std::nullopt
-                                                  : reference.Find(c.section, c.key);
+    std::optional<std::string> stored = (c.fileMissing || IniText::HasUtf16Mark(c.text))
+                                            ? std::nullopt
+                                            : reference.Find(c.section, c.key);
+    if (stored) {
+        stored = ReferenceIni::Unquoted(*stored);
+    }
     const std::string read = options.ReadString(c.section, c.key, c.stringDefault);
     Require(read == stored.value_or(c.stringDefault), "ReadString gives the value or default");
     const int number = options.ReadInt(c.section, c.key, c.intDefault);

@@ -210,11 +210,13 @@ bool HasSection(const ReferenceIni& ini, std::string_view section) {
 }
 
 void CheckSet(const WriteCase& c, const ReferenceIni& before, const ReferenceIni& after) {
-    Require(after.Find(c.section, c.key) == c.value, "a set key reads back as written");
-    if (before.Find(c.section, c.key) == c.value) {
-        Require(before.Lines() == after.Lines(), "setting the value a key holds changes nothing");
+    const std::optional<std::string> held = before.Find(c.section, c.key);
+    if (held && (*held == c.value || ReferenceIni::Unquoted(*held) == c.value)) {
+        Require(before.Lines() == after.Lines(),
+                "setting the value a key reads as changes nothing");
         return;
     }
+    Require(after.Find(c.section, c.key) == c.value, "a set key reads back as written");
     const std::size_t line = *after.Locate(c.section, c.key);
     const Line& written = after.Lines()[line];
     std::vector<std::size_t> added{line};

@@ -192,4 +192,13 @@ std::optional<int> ReferenceIni::Integer(std::string_view value) {
                                                   std::numeric_limits<int>::max()));
 }
 
+std::string ReferenceIni::Unquoted(std::string_view value) {
+    const std::string inner = Trimmed(value);
+    const char quote = inner.size() >= 2 ? inner.front() : '\0';
+    if ((quote == '"' || quote == '\'') && inner.back() == quote) {
+        return inner.substr(1, inner.size() - 2);
+    }
+    return std::string(value);
+}
+
 }  // namespace kitforge::fuzz

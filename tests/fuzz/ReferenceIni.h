@@ -49,6 +49,8 @@ public:
     // A value as a number: blanks skipped, a sign, then digits until another character, 0
     // without digits, saturating at the ends of int; nothing for a value of blanks only.
     static std::optional<int> Integer(std::string_view value);
+    // A value as the installer reads it: one matching pair of quotes around it dropped.
+    static std::string Unquoted(std::string_view value);
 
 private:
     void AddLine(std::string_view text, std::size_t begin, std::size_t end, std::size_t width);
