@@ -22,6 +22,10 @@ namespace {
 constexpr std::string_view kNameCharacters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t kUniqueLength = 6;
+// Around the unique part: a name no person would give a file, so that the cleanup of what a
+// killed writer left can never take a file of the administrator's.
+constexpr std::string_view kNameTag = "kitforge-";
+constexpr std::string_view kNameEnd = ".tmp";
 // A clash needs another file of exactly that name; the bound only stops a folder full of them.
 constexpr int kNameAttempts = 100;
 
@@ -64,6 +68,7 @@ std::string DotPrefix(const std::string& target) {
     std::string prefix = ".";
     prefix += std::filesystem::path(target).filename().string();
     prefix += '.';
+    prefix += kNameTag;
     return prefix;
 }
 
@@ -98,10 +103,11 @@ bool LinkDescriptor(int descriptor, const std::string& path) {
 }
 
 bool IsStaleName(std::string_view name, std::string_view prefix) {
-    if (name.size() != prefix.size() + kUniqueLength || !name.starts_with(prefix)) {
+    if (name.size() != prefix.size() + kUniqueLength + kNameEnd.size() ||
+        !name.starts_with(prefix) || !name.ends_with(kNameEnd)) {
         return false;
     }
-    name.remove_prefix(prefix.size());
+    name = name.substr(prefix.size(), kUniqueLength);
     return name.find_first_not_of(kNameCharacters) == std::string_view::npos;
 }
 
@@ -158,9 +164,9 @@ bool TemporaryFile::Name(const std::string& target) {
         return false;
     }
     for (int attempt = 0; path_.empty() && attempt < kNameAttempts; ++attempt) {
-        const std::string candidate =
-            (std::filesystem::path(FolderOf(target)) / (DotPrefix(target) + UniqueSuffix(attempt)))
-                .string();
+        std::string name = DotPrefix(target) + UniqueSuffix(attempt);
+        name += kNameEnd;
+        const std::string candidate = (std::filesystem::path(FolderOf(target)) / name).string();
         if (LinkDescriptor(handle_.Get(), candidate)) {
             path_ = candidate;
         } else if (errno != EEXIST) {

@@ -13,10 +13,10 @@ namespace kitforge {
 // replaced by complete contents that are already on disk.
 //
 // Where the file system allows, the file is made without a name (O_TMPFILE) and gets its name
-// ".<target name>.XXXXXX" only in Name(), just before CommitOver renames it: a process killed
-// while it writes leaves nothing behind, and one killed between Name() and the rename leaves
-// that one dot-named file, which RemoveStale takes away. Elsewhere the file has that name from
-// the start. Until CommitOver succeeds, the destructor removes whatever it made.
+// ".<target name>.kitforge-XXXXXX.tmp" only in Name(), just before CommitOver renames it: a
+// process killed while it writes leaves nothing behind, and one killed between Name() and the
+// rename leaves that one dot-named file, which RemoveStale takes away. Elsewhere the file has that
+// name from the start. Until CommitOver succeeds, the destructor removes whatever it made.
 class TemporaryFile {
 public:
     enum class Kind { Unnamed, Named };
@@ -47,10 +47,10 @@ public:
     // the rename fails; the file is then removed by the destructor.
     bool CommitOver(const std::string& target);
 
-    // Removes the regular files named ".<target name>.XXXXXX" (six letters or digits) from the
-    // folder of target: what writers killed before their rename left. Only safe while the
-    // caller holds the target's lock, so that no other writer of it is under way. Files that
-    // cannot be removed are left.
+    // Removes the regular files named ".<target name>.kitforge-XXXXXX.tmp" (XXXXXX six letters
+    // or digits) from the folder of target: what writers killed before their rename left. Only safe
+    // while the caller holds the target's lock, so that no other writer of it is under way. Files
+    // that cannot be removed are left.
     static void RemoveStale(const std::string& target);
 
 private:

@@ -60,8 +60,8 @@ TEST_F(OptionsFileCrashSafety, WriteStoppedBeforeTheRenameLeavesTheOldFileByteId
     const auto failBeforeRename = [&](const std::string& temporary) {
         hookRan = true;
         EXPECT_EQ(std::filesystem::path(temporary).parent_path(), folder_.Path().string());
-        EXPECT_EQ(std::filesystem::path(temporary).filename().string().rfind(".Instopt.ini.", 0),
-                  0u);
+        EXPECT_TRUE(std::filesystem::path(temporary).filename().string().starts_with(
+            ".Instopt.ini.kitforge-"));
         EXPECT_EQ(test::ReadFile(temporary), "[New]\r\nA=1\r\n");
         EXPECT_EQ(StatusOf(temporary).st_mode & 07777, 0640u);
         return false;

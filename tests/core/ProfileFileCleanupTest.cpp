@@ -67,8 +67,8 @@ TEST_F(TemporaryFileTest, UnnamedFileGetsItsNameOnlyForTheRename) {
     EXPECT_EQ(test::NamesIn(folder_.Path().string()), std::vector<std::string>{"Instopt.ini"});
     ASSERT_TRUE(temporary.Name(target_));
     const std::string name = std::filesystem::path(temporary.Path()).filename().string();
-    EXPECT_EQ(name.size(), std::string(".Instopt.ini.XXXXXX").size());
-    EXPECT_EQ(name.rfind(".Instopt.ini.", 0), 0u);
+    EXPECT_EQ(name.size(), std::string(".Instopt.ini.kitforge-XXXXXX.tmp").size());
+    EXPECT_TRUE(name.starts_with(".Instopt.ini.kitforge-") && name.ends_with(".tmp")) << name;
     EXPECT_EQ(test::ReadFile(temporary.Path()), "[New]\n");
     EXPECT_EQ(StatusOf(temporary.Path()).st_mode & 07777, 0640u);
     ASSERT_TRUE(temporary.CommitOver(target_));
@@ -133,19 +133,28 @@ TEST_F(ProfileFileCleanup, RemovesOnlyThisFilesTemporaryNames) {
         bool removed;
     };
     const std::vector<Case> cases = {
-        {".Instopt.ini.AbC123", true},    {".Instopt.ini.zzzzzz", true},
-        {".Instopt.ini.abc", false},      {".Instopt.ini.abcdefg", false},
-        {".Instopt.ini.ab-def", false},   {".instopt.ini.abcdef", false},
-        {".Other.ini.abcdef", false},     {"Instopt.ini.abcdef", false},
+        {".Instopt.ini.kitforge-AbC123.tmp", true},
+        {".Instopt.ini.kitforge-zzzzzz.tmp", true},
+        // What a person might call a copy of the file stays, whatever its letters.
+        {".Instopt.ini.before", false},
+        {".Instopt.ini.AbC123", false},
+        {".Instopt.ini.kitforge-abc.tmp", false},
+        {".Instopt.ini.kitforge-abcdefg.tmp", false},
+        {".Instopt.ini.kitforge-ab-def.tmp", false},
+        {".Instopt.ini.kitforge-abcdef", false},
+        {".Instopt.ini.kitforge-abcdef.tmp.old", false},
+        {".instopt.ini.kitforge-abcdef.tmp", false},
+        {".Other.ini.kitforge-abcdef.tmp", false},
+        {"Instopt.ini.kitforge-abcdef.tmp", false},
         {".kitforge-copy-abcdef", false},
     };
     for (const Case& entry : cases) {
         test::WriteFile((folder_ / entry.name), "left");
     }
-    std::filesystem::create_directory((folder_ / ".Instopt.ini.Folder"));
-    std::filesystem::create_symlink("Instopt.ini", (folder_ / ".Instopt.ini.Link01"));
-    std::vector<std::string> expected = {".Instopt.ini.Folder", ".Instopt.ini.Link01",
-                                         "Instopt.ini"};
+    std::filesystem::create_directory((folder_ / ".Instopt.ini.kitforge-Folder.tmp"));
+    std::filesystem::create_symlink("Instopt.ini", (folder_ / ".Instopt.ini.kitforge-Link01.tmp"));
+    std::vector<std::string> expected = {".Instopt.ini.kitforge-Folder.tmp",
+                                         ".Instopt.ini.kitforge-Link01.tmp", "Instopt.ini"};
     for (const Case& entry : cases) {
         if (!entry.removed) {
             expected.push_back(entry.name);
@@ -155,8 +164,9 @@ TEST_F(ProfileFileCleanup, RemovesOnlyThisFilesTemporaryNames) {
 
     bool staleGoneBeforeReplace = false;
     const auto probe = [&](const std::string& temporary) {
-        staleGoneBeforeReplace = !std::filesystem::exists((folder_ / ".Instopt.ini.AbC123")) &&
-                                 std::filesystem::exists(temporary);
+        staleGoneBeforeReplace =
+            !std::filesystem::exists((folder_ / ".Instopt.ini.kitforge-AbC123.tmp")) &&
+            std::filesystem::exists(temporary);
         return true;
     };
     ASSERT_TRUE(ProfileFile(target_).Update(ReplaceWithNew, probe));
@@ -166,7 +176,7 @@ TEST_F(ProfileFileCleanup, RemovesOnlyThisFilesTemporaryNames) {
 }
 
 TEST_F(ProfileFileCleanup, AWriteThatChangesNothingStillCleansUp) {
-    test::WriteFile((folder_ / ".Instopt.ini.Abc123"), "left");
+    test::WriteFile((folder_ / ".Instopt.ini.kitforge-Abc123.tmp"), "left");
     ASSERT_TRUE(OptionsFile(target_).WriteString("Custom", "Missing", std::nullopt));
     EXPECT_EQ(test::NamesIn(folder_.Path().string()), std::vector<std::string>{"Instopt.ini"});
     EXPECT_EQ(test::ReadFile(target_), "[Old]\n");

@@ -116,7 +116,8 @@ protected:
         ASSERT_LE(dots.size(), earlierDots.size() + 1);
         for (const std::string& name : dots) {
             SCOPED_TRACE(name);
-            EXPECT_EQ(name.rfind(".Instopt.ini.", 0), 0u);
+            EXPECT_TRUE(name.starts_with(".Instopt.ini.kitforge-"))
+                << "only our own temporary file";
             EXPECT_GE(StateOf(ReadFile(output + "/" + name)), 1) << "only a whole new file";
             const bool earlier = std::ranges::find(earlierDots, name) != earlierDots.end();
             EXPECT_FALSE(earlier && state > 0) << "the first write removes what a kill left";
