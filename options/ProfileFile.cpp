@@ -1,12 +1,12 @@
 #include "options/ProfileFile.h"
 
-#include <filesystem>
-
 #include "options/OptionsFileName.h"
 #include "platform/FileSystem.h"
 #include "platform/LockedFile.h"
 
 namespace kitforge {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -14,57 +14,49 @@ namespace {
 // it only keeps a pathological file system from looping for ever.
 constexpr int kMaxAttempts = 1000;
 
-enum class MissingStep { Succeeded, Failed, Retry };
-
-bool FolderExists(const std::filesystem::path& name) {
-    const std::filesystem::path folder = name.parent_path();
-    std::error_code error;
-    return std::filesystem::is_directory(folder.empty() ? "." : folder, error);
+fs::path FolderOf(const fs::path& name) {
+    const fs::path folder = name.parent_path();
+    return folder.empty() ? fs::path(".") : folder;
 }
 
-bool EditLocked(LockedFile& target, const ProfileFile::Edit& edit,
+bool FolderExists(const fs::path& name) {
+    std::error_code error;
+    return fs::is_directory(FolderOf(name), error);
+}
+
+// The file that a link under the name leads to lies in the name's own folder.
+bool LiesInItsFolder(const fs::path& name, const fs::path& file) {
+    const std::optional<FileIdentity> folder = IdentityOf(FolderOf(name));
+    return folder && folder == IdentityOf(FolderOf(file));
+}
+
+bool EditLocked(LockedFile& target, const fs::path& name, const ProfileFile::Edit& edit,
                 const ProfileFile::BeforeReplace& beforeReplace) {
     std::string contents;
-    if (!target.IsWritable() || !target.ReadAll(contents)) {
+    if (!target.IsRegularFile() || target.Size() > ProfileFile::kMaxBytes ||
+        !LiesInItsFolder(name, target.Path()) || !target.ReadAll(contents)) {
         return false;
     }
     target.RemoveStaleTemporaries();
     const ProfileFile::EditOutcome outcome = edit(contents);
     if (outcome != ProfileFile::EditOutcome::Replace) {
+        // An edit that changes nothing succeeds on a read-only file too.
         return outcome == ProfileFile::EditOutcome::Keep;
     }
-    const auto seam = [&beforeReplace](const std::filesystem::path& temporary) {
+    if (!target.IsWritable()) {
+        return false;
+    }
+    const auto seam = [&beforeReplace](const fs::path& temporary) {
         return !beforeReplace || beforeReplace(TextFromPath(temporary));
     };
     return target.Replace(contents, seam);
 }
 
-// A missing file is first created empty, then locked and edited like any other, so that
-// concurrent writers still meet at one lock. The empty file is remembered so that a failed
-// write can remove it again.
-MissingStep StartMissing(const std::filesystem::path& name, const ProfileFile::Edit& edit,
-                         std::optional<FileIdentity>& created) {
+// A missing file is never made: an edit that keeps the empty contents succeeds where the
+// folder exists, every other fails.
+bool EditMissing(const fs::path& name, const ProfileFile::Edit& edit) {
     std::string contents;
-    const ProfileFile::EditOutcome outcome = edit(contents);
-    if (outcome != ProfileFile::EditOutcome::Replace) {
-        const bool kept = outcome == ProfileFile::EditOutcome::Keep && FolderExists(name);
-        return kept ? MissingStep::Succeeded : MissingStep::Failed;
-    }
-    const NewFile file = CreateNewFile(name);
-    if (file.result == NewFile::Result::Failed) {
-        return MissingStep::Failed;
-    }
-    if (file.result == NewFile::Result::Created) {
-        created = file.identity;
-    }
-    return MissingStep::Retry;
-}
-
-void RemoveIfCreated(const LockedFile& target, const std::optional<FileIdentity>& created) {
-    if (created && target.Identity() == *created && target.Size() == 0) {
-        std::error_code ignored;
-        std::filesystem::remove(target.Path(), ignored);
-    }
+    return edit(contents) == ProfileFile::EditOutcome::Keep && FolderExists(name);
 }
 
 }  // namespace
@@ -72,38 +64,44 @@ void RemoveIfCreated(const LockedFile& target, const std::optional<FileIdentity>
 ProfileFile::ProfileFile(std::string path, std::chrono::milliseconds lockWait)
     : path_(std::move(path)), lockWait_(lockWait) {}
 
+bool ProfileFile::IsAcceptable(const fs::path& name) {
+    std::error_code error;
+    const fs::path file = fs::canonical(name, error);
+    if (error) {
+        return false;
+    }
+    const std::uintmax_t size = fs::file_size(file, error);
+    return !error && size <= kMaxBytes && LiesInItsFolder(name, file);
+}
+
 std::optional<std::string> ProfileFile::Read() const {
     if (path_.empty()) {
         return std::nullopt;
     }
-    return ReadRegularFile(PathFromText(ResolveOptionsFileName(path_)));
+    const fs::path name = PathFromText(ResolveOptionsFileName(path_));
+    if (!IsAcceptable(name)) {
+        return std::nullopt;
+    }
+    return ReadRegularFile(name, kMaxBytes);
 }
 
 bool ProfileFile::Update(const Edit& edit, const BeforeReplace& beforeReplace) const {
     if (path_.empty()) {
         return false;
     }
-    std::optional<FileIdentity> created;
     const LockedFile::Clock::time_point deadline = LockedFile::Clock::now() + lockWait_;
     for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
-        const std::filesystem::path name = PathFromText(ResolveOptionsFileName(path_));
+        const fs::path name = PathFromText(ResolveOptionsFileName(path_));
         LockedFile target;
-        const LockedFile::State state = target.Open(name, deadline);
-        if (state == LockedFile::State::Locked) {
-            const bool done = EditLocked(target, edit, beforeReplace);
-            if (!done) {
-                RemoveIfCreated(target, created);
-            }
-            return done;
-        }
-        if (state == LockedFile::State::Failed) {
-            return false;
-        }
-        if (state == LockedFile::State::Missing) {
-            const MissingStep step = StartMissing(name, edit, created);
-            if (step != MissingStep::Retry) {
-                return step == MissingStep::Succeeded;
-            }
+        switch (target.Open(name, deadline)) {
+            case LockedFile::State::Locked:
+                return EditLocked(target, name, edit, beforeReplace);
+            case LockedFile::State::Missing:
+                return EditMissing(name, edit);
+            case LockedFile::State::Failed:
+                return false;
+            case LockedFile::State::Replaced:
+                break;
         }
     }
     return false;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,6 +21,9 @@ public:
     // How long an update waits for another program's lock on the file before it fails: such
     // locks last as long as one write, so a longer wait means the holder is stuck.
     static constexpr std::chrono::milliseconds kDefaultLockWait{2000};
+    // The largest file read or edited. Real options files hold a few KB; a larger one is not
+    // one, and reading it whole at every read would stall the wizard.
+    static constexpr std::uint64_t kMaxBytes = std::uint64_t{8} << 20;
 
     enum class EditOutcome { Keep, Replace, Refuse };
     // Receives the file's current contents (empty for a missing file) and may change them.
@@ -30,18 +35,24 @@ public:
 
     explicit ProfileFile(std::string path, std::chrono::milliseconds lockWait = kDefaultLockWait);
 
-    // The file's contents, or nothing if it is missing, not a regular file or unreadable.
+    // Whether a file is one that this class reads and edits: one that lies in the folder of
+    // its name (a link leading into another folder is refused) and holds at most kMaxBytes.
+    static bool IsAcceptable(const std::filesystem::path& name);
+
+    // The file's contents, or nothing if it is missing, not a regular file, not acceptable
+    // (see IsAcceptable) or unreadable.
     std::optional<std::string> Read() const;
 
     // Runs edit on the locked file's contents and puts the result in the file's place with
     // LockedFile::Replace. While it holds the lock it first removes the temporary files of this
-    // file that killed writers left. A missing file
-    // in an existing folder is created with exactly the given name.
-    // Returns true if the edit kept or replaced the contents; false, with the file left as it
-    // was, if edit refuses, the path is empty, the folder is missing, the file is not a regular
-    // file, its mode lacks the owner's write permission or it is otherwise not writable,
-    // another holder keeps the file locked for longer than the lock wait, or any step of the
-    // replacement fails.
+    // file that killed writers left. A missing file is never created: it is edited as empty,
+    // and only an edit that keeps that succeeds.
+    // Returns true if the edit kept or replaced the contents (an edit that keeps them succeeds
+    // on a read-only file too); false, with the file left as it was, if edit refuses, the path
+    // is empty, the folder is missing, the file is missing and the edit would write, the file
+    // is not a regular file or not acceptable, its mode lacks the owner's write permission or
+    // it is otherwise not writable and the edit would write, another holder keeps the file
+    // locked for longer than the lock wait, or any step of the replacement fails.
     bool Update(const Edit& edit, const BeforeReplace& beforeReplace = {}) const;
 
 private:

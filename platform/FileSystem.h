@@ -27,8 +27,9 @@ struct FileIdentity {
 std::optional<FileIdentity> IdentityOf(const std::filesystem::path& path);
 
 // The whole contents of a regular file. Nothing when the file is missing, is no regular file
-// (a pipe under its name is never waited for) or cannot be read.
-std::optional<std::string> ReadRegularFile(const std::filesystem::path& path);
+// (a pipe under its name is never waited for), holds more than maxBytes or cannot be read.
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path,
+                                           std::uint64_t maxBytes);
 
 // Whether the file is a regular file that opens for reading and writing, whose read-only
 // attribute is clear, and that no writer holds locked as LockedFile locks it; the test changes
@@ -41,13 +42,5 @@ std::optional<bool> IsReadOnly(const std::filesystem::path& file);
 // Clears the attribute, leaving the others as they were. False when the attributes cannot be
 // read or changed; true when the file is writable by its owner afterwards.
 bool ClearReadOnly(const std::filesystem::path& file);
-
-// Makes an empty file under exactly the given name, never replacing one that is there.
-struct NewFile {
-    enum class Result { Created, Exists, Failed };
-    Result result = Result::Failed;
-    FileIdentity identity;  // of the new file, when created
-};
-NewFile CreateNewFile(const std::filesystem::path& path);
 
 }  // namespace kitforge

@@ -41,6 +41,7 @@ public:
     const std::filesystem::path& Path() const;
     FileIdentity Identity() const;
     std::uint64_t Size() const;
+    bool IsRegularFile() const;
     // A regular file whose read-only attribute is clear and that this process may write.
     bool IsWritable() const;
     // Appends the file's contents from its current position; false on a read error.
@@ -53,6 +54,9 @@ public:
     // Puts contents in the file's place in one step, through a temporary file in its folder that
     // is on disk before it takes the name and has the file's permissions and, where this process
     // may give it away, its owner. False, with the file as it was, when any step fails.
+    // Where the folder lets this process make no file while the file itself is writable, the
+    // file is rewritten in place under the lock and flushed to disk instead: the one case in
+    // which a crash during the write can leave the file half written.
     bool Replace(std::string_view contents, const BeforeReplace& beforeReplace) const;
 
 private:

@@ -38,13 +38,18 @@ std::optional<FileIdentity> IdentityOf(const fs::path& path) {
     return IdentityOfStatus(status);
 }
 
-std::optional<std::string> ReadRegularFile(const fs::path& path) {
+std::optional<std::string> ReadRegularFile(const fs::path& path, std::uint64_t maxBytes) {
     // O_NONBLOCK keeps a FIFO under the file's name from stalling the open.
     const FileHandle file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     struct stat status {};
-    std::string contents;
     if (!file.IsOpen() || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
-        !file.ReadAll(contents)) {
+        static_cast<std::uint64_t>(status.st_size) > maxBytes) {
+        return std::nullopt;
+    }
+    std::string contents;
+    contents.reserve(static_cast<std::size_t>(status.st_size));
+    // A file that grows while it is read is measured again by what was read.
+    if (!file.ReadAll(contents) || contents.size() > maxBytes) {
         return std::nullopt;
     }
     return contents;
@@ -82,20 +87,6 @@ bool ClearReadOnly(const fs::path& file) {
     std::error_code error;
     fs::permissions(file, fs::perms::owner_write, fs::perm_options::add, error);
     return !error;
-}
-
-NewFile CreateNewFile(const fs::path& path) {
-    const FileHandle file(
-        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666));
-    if (!file.IsOpen()) {
-        return {errno == EEXIST ? NewFile::Result::Exists : NewFile::Result::Failed, {}};
-    }
-    NewFile created{NewFile::Result::Created, {}};
-    struct stat status {};
-    if (::fstat(file.Get(), &status) == 0) {
-        created.identity = IdentityOfStatus(status);
-    }
-    return created;
 }
 
 }  // namespace kitforge

@@ -37,7 +37,23 @@ bool SameFile(const struct stat& one, const struct stat& other) {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
-enum class Replacement { Done, Failed, NotLinkable };
+enum class Replacement { Done, Failed, NotLinkable, NoTemporary };
+
+bool WriteAllAt(int descriptor, std::string_view contents) {
+    off_t offset = 0;
+    while (!contents.empty()) {
+        const ssize_t written = ::pwrite(descriptor, contents.data(), contents.size(), offset);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return false;
+        }
+        contents.remove_prefix(static_cast<std::size_t>(written));
+        offset += written;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -50,6 +66,11 @@ struct LockedFile::Handle {
                             TemporaryFile::Kind kind) const {
         const std::string target = path.string();
         TemporaryFile temporary(target, kind);
+        if (!temporary.IsOpen()) {
+            const int error = temporary.OpenError();
+            return error == EACCES || error == EPERM ? Replacement::NoTemporary
+                                                     : Replacement::Failed;
+        }
         if (!temporary.Finish(contents, status)) {
             return Replacement::Failed;
         }
@@ -61,6 +82,15 @@ struct LockedFile::Handle {
             return Replacement::Failed;
         }
         return temporary.CommitOver(target) ? Replacement::Done : Replacement::Failed;
+    }
+
+    // A crash between the first write and the flush leaves a file of old and new bytes: only
+    // for a folder in which no temporary file can be made.
+    bool RewriteInPlace(std::string_view contents) const {
+        const FileHandle writer(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+        return writer.IsOpen() && WriteAllAt(writer.Get(), contents) &&
+               ::ftruncate(writer.Get(), static_cast<off_t>(contents.size())) == 0 &&
+               ::fsync(writer.Get()) == 0;
     }
 };
 
@@ -108,6 +138,10 @@ std::uint64_t LockedFile::Size() const {
     return static_cast<std::uint64_t>(handle_->status.st_size);
 }
 
+bool LockedFile::IsRegularFile() const {
+    return S_ISREG(handle_->status.st_mode);
+}
+
 // Read-only means the owner's write bit is clear, whoever runs the program, so that a
 // privileged process does not overwrite a file its owner protected.
 bool LockedFile::IsWritable() const {
@@ -129,6 +163,9 @@ bool LockedFile::Replace(std::string_view contents, const BeforeReplace& beforeR
     if (done == Replacement::NotLinkable) {
         // Some systems make unnamed files but let no unprivileged process link them.
         done = handle_->ReplaceWith(contents, beforeReplace, TemporaryFile::Kind::Named);
+    }
+    if (done == Replacement::NoTemporary) {
+        return handle_->RewriteInPlace(contents);
     }
     return done == Replacement::Done;
 }

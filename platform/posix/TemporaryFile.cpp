@@ -139,10 +139,12 @@ bool TemporaryFile::OpenUnnamed(const std::string& folder) {
 }
 
 bool TemporaryFile::OpenNamed(const std::string& target) {
-    std::string pattern =
-        (std::filesystem::path(FolderOf(target)) / (DotPrefix(target) + "XXXXXX")).string();
-    const int descriptor = ::mkstemp(pattern.data());
+    std::string name = DotPrefix(target) + "XXXXXX";
+    name += kNameEnd;
+    std::string pattern = (std::filesystem::path(FolderOf(target)) / name).string();
+    const int descriptor = ::mkstemps(pattern.data(), static_cast<int>(kNameEnd.size()));
     if (descriptor < 0) {
+        openError_ = errno;
         return false;
     }
     path_ = std::move(pattern);

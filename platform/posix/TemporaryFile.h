@@ -30,6 +30,8 @@ public:
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
     bool IsOpen() const { return handle_.IsOpen(); }
+    // Why no file could be made (an errno value), when IsOpen() is false.
+    int OpenError() const { return openError_; }
     bool IsUnnamed() const { return IsOpen() && path_.empty(); }
     // The file's name in the folder; empty while it has none.
     const std::string& Path() const { return path_; }
@@ -60,6 +62,7 @@ private:
     std::string path_;
     FileHandle handle_;
     bool committed_ = false;
+    int openError_ = 0;
 };
 
 }  // namespace kitforge

@@ -17,6 +17,7 @@
 #include "options/ProfileFile.h"
 #include "options/WritableFile.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/Unprivileged.h"
 
 namespace kitforge {
 namespace {
@@ -111,7 +112,7 @@ TEST_F(OptionsFilePermissions, KeepsModeAndOwner) {
     }
 }
 
-TEST_F(OptionsFilePermissions, RefusesAReadOnlyFile) {
+TEST_F(OptionsFilePermissions, RefusesToChangeAReadOnlyFile) {
     const std::string path = (folder_ / "Instopt.ini");
     const std::string contents = "[Custom]\r\nA=1\r\n";
     test::WriteFile(path, contents);
@@ -122,10 +123,54 @@ TEST_F(OptionsFilePermissions, RefusesAReadOnlyFile) {
         EXPECT_FALSE(options_.WriteString("Custom", "A", "2"));
         EXPECT_FALSE(options_.WriteString("Custom", "A", std::nullopt));
         EXPECT_FALSE(options_.WriteInt("Other", "B", 1));
+        // Writes that change nothing need no permission.
+        EXPECT_TRUE(options_.WriteString("Custom", "Missing", std::nullopt));
+        EXPECT_TRUE(options_.WriteString("Other", "B", std::nullopt));
+        EXPECT_TRUE(options_.WriteInt("Custom", "A", 1));
         EXPECT_EQ(test::ReadFile(path), contents);
         EXPECT_EQ(StatusOf(path).st_mode & 07777, mode);
         EXPECT_EQ(options_.ReadString("Custom", "A"), "1");
     }
+}
+
+// The writability test and the writer agree on a writable file in a folder the user may not
+// write: the file is rewritten in place.
+TEST_F(OptionsFilePermissions, UpdatesAWritableFileInAReadOnlyFolderInPlace) {
+    const std::filesystem::path folder = folder_.Path() / "out";
+    std::filesystem::create_directory(folder);
+    const std::string path = (folder / "Instopt.ini").string();
+    test::WriteFile(path, "[Custom]\r\nA=1\r\nB=long old value\r\n");
+    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(folder_.Path().c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    const ino_t inode = StatusOf(path).st_ino;
+    const bool written = test::RunUnprivileged([&path] {
+        OptionsFile options(path);
+        return OpensForWriting(path) && options.WriteString("Custom", "A", "2") &&
+               options.WriteString("Custom", "B", std::nullopt) &&
+               options.ReadString("Custom", "A") == "2";
+    });
+    ::chmod(folder.c_str(), 0755);
+    EXPECT_TRUE(written);
+    EXPECT_EQ(test::ReadFile(path), "[Custom]\r\nA=2\r\n");
+    EXPECT_EQ(StatusOf(path).st_ino, inode);
+    EXPECT_EQ(test::NamesIn(folder.string()), std::vector<std::string>{"Instopt.ini"});
+}
+
+// Real options files hold a few KB; a huge file is refused as no options file at all.
+TEST_F(OptionsFilePermissions, RefusesAFileLargerThanTheLimit) {
+    const std::string path = (folder_ / "Instopt.ini");
+    test::WriteFile(path, "[Custom]\r\nA=1\r\n");
+    std::filesystem::resize_file(path, ProfileFile::kMaxBytes + 1);
+    Select(path);
+    EXPECT_FALSE(OpensForWriting(path));
+    EXPECT_EQ(options_.ReadString("Custom", "A", "d"), "d");
+    EXPECT_FALSE(options_.WriteString("Custom", "A", "2"));
+    EXPECT_EQ(std::filesystem::file_size(path), ProfileFile::kMaxBytes + 1);
+
+    std::filesystem::resize_file(path, ProfileFile::kMaxBytes);
+    EXPECT_TRUE(OpensForWriting(path));
+    EXPECT_EQ(options_.ReadString("Custom", "A", "d"), "1");
 }
 
 TEST_F(OptionsFilePermissions, RefusesWhatIsNotARegularFile) {
@@ -147,23 +192,43 @@ TEST_F(OptionsFilePermissions, RefusesWhatIsNotARegularFile) {
               (std::vector<std::string>{"Instopt.ini", "dangling.ini", "fifo.ini"}));
 }
 
-TEST_F(OptionsFileLinks, WritesThroughALinkToItsTarget) {
-    std::filesystem::create_directory((folder_ / "real"));
-    std::filesystem::create_directory((folder_ / "out"));
-    const std::string target = (folder_ / "real/Instopt.ini");
-    const std::string link = (folder_ / "out/Instopt.ini");
+TEST_F(OptionsFileLinks, WritesThroughALinkToAFileOfTheSameFolder) {
+    const std::string target = (folder_ / "Instopt.real");
+    const std::string link = (folder_ / "Instopt.ini");
     test::WriteFile(target, "[Custom]\r\n");
     ::chmod(target.c_str(), 0640);
-    std::filesystem::create_symlink("../real/Instopt.ini", link);
+    std::filesystem::create_symlink("Instopt.real", link);
 
+    EXPECT_TRUE(OpensForWriting(link));
     Select(link);
     ASSERT_TRUE(options_.WriteString("Custom", "A", "1"));
     EXPECT_TRUE(std::filesystem::is_symlink(link));
-    EXPECT_EQ(std::filesystem::read_symlink(link), "../real/Instopt.ini");
+    EXPECT_EQ(std::filesystem::read_symlink(link), "Instopt.real");
     EXPECT_EQ(test::ReadFile(target), "[Custom]\r\nA=1\r\n");
     EXPECT_EQ(StatusOf(target).st_mode & 07777, 0640u);
-    EXPECT_EQ(test::NamesIn((folder_ / "real")), std::vector<std::string>{"Instopt.ini"});
-    EXPECT_EQ(test::NamesIn((folder_ / "out")), std::vector<std::string>{"Instopt.ini"});
+    EXPECT_EQ(test::NamesIn(folder_.Path().string()),
+              (std::vector<std::string>{"Instopt.ini", "Instopt.real"}));
+}
+
+// Whoever may write the output folder must not make the wizard rewrite a file elsewhere.
+TEST_F(OptionsFileLinks, RefusesALinkLeadingOutOfItsFolder) {
+    std::filesystem::create_directory((folder_ / "elsewhere"));
+    std::filesystem::create_directory((folder_ / "out"));
+    const std::string target = (folder_ / "elsewhere/Instopt.ini");
+    const std::string link = (folder_ / "out/Instopt.ini");
+    const std::string contents = "[Custom]\r\nA=0\r\n";
+    test::WriteFile(target, contents);
+    test::WriteFile((folder_ / "elsewhere/.Instopt.ini.kitforge-Abc123.tmp"), "left");
+    std::filesystem::create_symlink("../elsewhere/Instopt.ini", link);
+
+    EXPECT_FALSE(OpensForWriting(link));
+    Select(link);
+    EXPECT_EQ(options_.ReadString("Custom", "A", "absent"), "absent");
+    EXPECT_FALSE(options_.WriteString("Custom", "A", "1"));
+    EXPECT_FALSE(options_.WriteString("Custom", "A", std::nullopt));
+    EXPECT_EQ(test::ReadFile(target), contents);
+    EXPECT_EQ(test::NamesIn((folder_ / "elsewhere")),
+              (std::vector<std::string>{".Instopt.ini.kitforge-Abc123.tmp", "Instopt.ini"}));
 }
 
 TEST_F(OptionsFileConcurrency, TwoWritersLoseNoKey) {

@@ -250,15 +250,16 @@ TEST_F(OptionsFileWrite, RemovingAMissingKeySucceedsWithoutRewriting) {
     EXPECT_FALSE(Options().WriteString("Custom", "A", std::nullopt));
 }
 
-TEST_F(OptionsFileWrite, CreatesAMissingFileButNotAMissingFolder) {
+// The file comes with the installer set: a write to a file that has vanished fails.
+TEST_F(OptionsFileWrite, NeverCreatesAMissingFileOrFolder) {
     Select((folder_ / "Instopt.ini"));
-    ASSERT_TRUE(Options().WriteString("User_Info", "USER_FILE1", "a.txt"));
-    EXPECT_EQ(test::ReadFile((folder_ / "Instopt.ini")), "[User_Info]\r\nUSER_FILE1=a.txt\r\n");
+    EXPECT_FALSE(Options().WriteString("User_Info", "USER_FILE1", "a.txt"));
+    EXPECT_FALSE(Options().WriteInt("Included", "INSTALL_TONEBRISK", 1));
 
     Select((folder_ / "gone/Instopt.ini"));
     EXPECT_FALSE(Options().WriteString("User_Info", "USER_FILE1", "a.txt"));
     EXPECT_FALSE(std::filesystem::exists((folder_ / "gone")));
-    EXPECT_EQ(test::NamesIn(folder_.Path().string()), std::vector<std::string>{"Instopt.ini"});
+    EXPECT_TRUE(test::NamesIn(folder_.Path().string()).empty());
 }
 
 TEST_F(OptionsFileWrite, RefusesWhatTheLayoutCannotHold) {
@@ -352,11 +353,13 @@ TEST_F(OptionsFileName, FindsTheFileWhateverTheCaseOfItsName) {
             std::find(c.present.begin(), c.present.end(), c.expected) != c.present.end();
         Select(folder + "/" + c.asked);
         EXPECT_EQ(Options().ReadString("General", "APP_VERSION"), exists ? c.expected : "");
-        ASSERT_TRUE(Options().WriteString("General", "Written", "1"));
-        EXPECT_EQ(
-            test::ReadFile(folder + "/" + c.expected).find("Written=1\r\n") != std::string::npos,
-            true);
-        EXPECT_EQ(test::NamesIn(folder).size(), c.present.size() + (exists ? 0 : 1));
+        // The wizard never makes the file, so without a match the write fails.
+        ASSERT_EQ(Options().WriteString("General", "Written", "1"), exists);
+        if (exists) {
+            EXPECT_NE(test::ReadFile(folder + "/" + c.expected).find("Written=1\r\n"),
+                      std::string::npos);
+        }
+        EXPECT_EQ(test::NamesIn(folder).size(), c.present.size());
     }
 }
 

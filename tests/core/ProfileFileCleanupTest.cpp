@@ -88,6 +88,11 @@ TEST_F(TemporaryFileTest, AbandonedFileOfEitherKindLeavesNothing) {
                 ASSERT_TRUE(temporary.Finish("[New]\n", like_));
                 if (named) {
                     ASSERT_TRUE(temporary.Name(target_));
+                    const std::string name =
+                        std::filesystem::path(temporary.Path()).filename().string();
+                    EXPECT_TRUE(name.starts_with(".Instopt.ini.kitforge-") &&
+                                name.ends_with(".tmp"))
+                        << name;
                 }
             }
             EXPECT_EQ(test::NamesIn(folder_.Path().string()),

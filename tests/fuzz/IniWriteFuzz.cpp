@@ -4,7 +4,8 @@
 // every other line keeps its bytes and its line end (a last line without one may gain one);
 // an edit reports a change exactly when the text changed; names and values that the layout
 // cannot hold are refused and change nothing, as are files in UTF-16; a write through
-// OptionsFile leaves the file holding exactly what the in-memory edit gives.
+// OptionsFile leaves the file holding exactly what the in-memory edit gives, and never makes a
+// missing file.
 //
 // Input layout: byte 0 holds flags (bit 0: remove instead of set; bit 1: also write through
 // OptionsFile; bit 2: take the section from the text's headers, indexed by byte 1; bit 3: take
@@ -268,9 +269,13 @@ void CheckThroughFile(const WriteCase& c, const std::string& expected) {
         Require(!written && stored == c.text, "a file in UTF-16 is refused and left as it was");
         return;
     }
+    if (c.FileMissing()) {
+        Require(written == expected.empty(), "a missing file takes only a write of nothing");
+        Require(!stored, "a missing file is never made");
+        return;
+    }
     Require(written, "a storable write to a writable file succeeds");
-    const bool staysMissing = c.FileMissing() && expected.empty();
-    Require(staysMissing ? !stored : stored == expected, "the file holds what the edit gives");
+    Require(stored == expected, "the file holds what the edit gives");
     if (c.AsNumber()) {
         Require(options.ReadInt(c.section, c.key, 0) == c.number, "a written number reads back");
     }
