@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/WindowsNames.h"
+
 #include <string>
 #include <string_view>
 
@@ -11,6 +13,13 @@ enum class HelpCommand { Context, Quit };
 
 // Topic of a dialog's own help, asked for by F1: this base plus the template number.
 inline constexpr unsigned kDialogHelpBase = 0x20000;
+
+// WinHelp is a <windows.h> macro: see platform/WindowsNames.h.
+#ifdef WinHelp
+#define KITFORGE_FORWARD_WIN_HELP
+#endif
+#pragma push_macro("WinHelp")
+#undef WinHelp
 
 // The program's application object. There is one; it is made before start-up and lives until
 // the process ends. Run sets the framework's values from the program's path, then calls
@@ -51,7 +60,18 @@ private:
     std::string helpFilePath_;
     std::string defaultProfileName_;
     Dialog* mainWindow_ = nullptr;
+
+public:
+    // A call that <windows.h> renamed to its own spelling of a member's name comes in here.
+#ifdef KITFORGE_FORWARD_WIN_HELP
+    bool KITFORGE_WINDOWS_SPELLING(WinHelp)(unsigned context, HelpCommand command) {
+        return WinHelp(context, command);
+    }
+#endif
 };
+
+#pragma pop_macro("WinHelp")
+#undef KITFORGE_FORWARD_WIN_HELP
 
 // Starts the toolkit and runs the application; returns the process's exit code.
 int RunProgram(Application& application, int argc, char** argv);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ControlHook.h"
+#include "platform/WindowsNames.h"
 
 #include <cstdint>
 #include <string>
@@ -9,6 +10,18 @@
 namespace kitforge {
 
 class Dialog;
+
+// GetWindowText and SetWindowText are <windows.h> macros: see platform/WindowsNames.h.
+#ifdef GetWindowText
+#define KITFORGE_FORWARD_GET_WINDOW_TEXT
+#endif
+#ifdef SetWindowText
+#define KITFORGE_FORWARD_SET_WINDOW_TEXT
+#endif
+#pragma push_macro("GetWindowText")
+#pragma push_macro("SetWindowText")
+#undef GetWindowText
+#undef SetWindowText
 
 // A combo box of a dialog's template, reached through an object that a subclass can extend:
 // SubclassDlgItem attaches the object to the control, after which the object sees the keys
@@ -43,6 +56,24 @@ public:
 private:
     Dialog* parent_ = nullptr;
     int controlId_ = 0;
+
+public:
+    // A call that <windows.h> renamed to its own spelling of a member's name comes in here.
+#ifdef KITFORGE_FORWARD_GET_WINDOW_TEXT
+    std::string KITFORGE_WINDOWS_SPELLING(GetWindowText)() const {
+        return GetWindowText();
+    }
+#endif
+#ifdef KITFORGE_FORWARD_SET_WINDOW_TEXT
+    void KITFORGE_WINDOWS_SPELLING(SetWindowText)(std::string_view text) {
+        SetWindowText(text);
+    }
+#endif
 };
+
+#pragma pop_macro("SetWindowText")
+#pragma pop_macro("GetWindowText")
+#undef KITFORGE_FORWARD_SET_WINDOW_TEXT
+#undef KITFORGE_FORWARD_GET_WINDOW_TEXT
 
 }  // namespace kitforge

@@ -3,6 +3,7 @@
 #include "platform/DataExchange.h"
 #include "platform/Geometry.h"
 #include "platform/Notify.h"
+#include "platform/WindowsNames.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,6 +15,18 @@ namespace kitforge {
 
 class ControlHook;
 class DialogWindow;
+
+// GetDlgItemText and SetDlgItemText are <windows.h> macros: see platform/WindowsNames.h.
+#ifdef GetDlgItemText
+#define KITFORGE_FORWARD_GET_DLG_ITEM_TEXT
+#endif
+#ifdef SetDlgItemText
+#define KITFORGE_FORWARD_SET_DLG_ITEM_TEXT
+#endif
+#pragma push_macro("GetDlgItemText")
+#pragma push_macro("SetDlgItemText")
+#undef GetDlgItemText
+#undef SetDlgItemText
 
 // A dialog built from a template of res/. The object outlives its window: Create or DoModal
 // makes the window, DestroyWindow (or the destructor) removes it. Controls are addressed by
@@ -108,6 +121,24 @@ private:
     Dialog* owner_ = nullptr;
     std::vector<Dialog*> owned_;
     std::unique_ptr<DialogWindow> window_;
+
+public:
+    // A call that <windows.h> renamed to its own spelling of a member's name comes in here.
+#ifdef KITFORGE_FORWARD_GET_DLG_ITEM_TEXT
+    std::string KITFORGE_WINDOWS_SPELLING(GetDlgItemText)(int controlId) const {
+        return GetDlgItemText(controlId);
+    }
+#endif
+#ifdef KITFORGE_FORWARD_SET_DLG_ITEM_TEXT
+    void KITFORGE_WINDOWS_SPELLING(SetDlgItemText)(int controlId, std::string_view text) {
+        SetDlgItemText(controlId, text);
+    }
+#endif
 };
+
+#pragma pop_macro("SetDlgItemText")
+#pragma pop_macro("GetDlgItemText")
+#undef KITFORGE_FORWARD_SET_DLG_ITEM_TEXT
+#undef KITFORGE_FORWARD_GET_DLG_ITEM_TEXT
 
 }  // namespace kitforge

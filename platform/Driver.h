@@ -11,6 +11,7 @@
 #include "platform/DialogUnits.h"
 #include "platform/Geometry.h"
 #include "platform/HelpFile.h"
+#include "platform/WindowsNames.h"
 
 namespace kitforge {
 
@@ -51,6 +52,13 @@ struct OpenBrowser {
     std::string statusText;
     std::string selectedPath;
 };
+
+// ReplaceText is a <windows.h> macro: see platform/WindowsNames.h.
+#ifdef ReplaceText
+#define KITFORGE_FORWARD_REPLACE_TEXT
+#endif
+#pragma push_macro("ReplaceText")
+#undef ReplaceText
 
 // Acts on the program as its user does, from a test thread, while the program runs on the
 // user-interface thread. Dialogs are named by template number, controls by their number in
@@ -134,6 +142,17 @@ public:
 
     // Every window on screen with its controls, for failure messages.
     static std::string Screen();
+
+    // A call that <windows.h> renamed to its own spelling of a member's name comes in here.
+#ifdef KITFORGE_FORWARD_REPLACE_TEXT
+    static void KITFORGE_WINDOWS_SPELLING(ReplaceText)(int dialog, int control,
+                                                       std::string_view text) {
+        ReplaceText(dialog, control, text);
+    }
+#endif
 };
+
+#pragma pop_macro("ReplaceText")
+#undef KITFORGE_FORWARD_REPLACE_TEXT
 
 }  // namespace kitforge
