@@ -28,9 +28,12 @@ int VerticalUnitsToPixels(int units, BaseUnits base) {
 }
 
 Rect DialogRectToPixels(int x, int y, int width, int height, BaseUnits base) {
-    // Each edge is mapped on its own, so adjacent controls stay adjacent after rounding.
-    return Rect{HorizontalUnitsToPixels(x, base), VerticalUnitsToPixels(y, base),
-                HorizontalUnitsToPixels(x + width, base), VerticalUnitsToPixels(y + height, base)};
+    // The origin and the size are scaled and rounded, not the far edges: a control's size in
+    // pixels then depends on its size in units alone, wherever the template puts it.
+    const int left = HorizontalUnitsToPixels(x, base);
+    const int top = VerticalUnitsToPixels(y, base);
+    return Rect{left, top, left + HorizontalUnitsToPixels(width, base),
+                top + VerticalUnitsToPixels(height, base)};
 }
 
 }  // namespace kitforge

@@ -24,7 +24,9 @@ inline constexpr std::string_view kBaseUnitLetters =
 int HorizontalUnitsToPixels(int units, BaseUnits base);
 int VerticalUnitsToPixels(int units, BaseUnits base);
 
-// A control's rectangle in the dialog's client area, from its position and size in units.
+// A control's rectangle in the dialog's client area, from its position and size in units: the
+// origin and the size are each mapped and rounded, and the right and bottom edges follow from
+// them, as the Windows dialog manager places controls.
 Rect DialogRectToPixels(int x, int y, int width, int height, BaseUnits base);
 
 }  // namespace kitforge
