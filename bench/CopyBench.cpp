@@ -20,8 +20,8 @@
 #include "bench/InstallerSet.h"
 #include "bench/RecordingReporter.h"
 #include "bench/ScratchFolder.h"
+#include "installer_files/CopyFolderFiles.h"
 #include "platform/Dialog.h"
-#include "platform/FileOperation.h"
 #include "res/DialogIds.h"
 
 namespace kitforge {

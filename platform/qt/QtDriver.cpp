@@ -15,12 +15,12 @@
 #include "platform/Dialog.h"
 #include "platform/Driver.h"
 #include "platform/qt/QtControl.h"
-#include "platform/qt/QtCopyProgressWindow.h"
 #include "platform/qt/QtDialogWidget.h"
 #include "platform/qt/QtDialogWindow.h"
 #include "platform/qt/QtFolderBrowser.h"
 #include "platform/qt/QtGuiThread.h"
 #include "platform/qt/QtHelpWindow.h"
+#include "platform/qt/QtProgressWindow.h"
 #include "platform/qt/QtScreen.h"
 #include "platform/qt/QtText.h"
 
@@ -490,13 +490,13 @@ std::optional<HelpTopic> Driver::Help() {
 }
 
 void Driver::HoldNextCopy() {
-    RunOnUserInterface([] { QtCopyProgressWindow::HoldNextCopy(); });
+    RunOnUserInterface([] { QtProgressWindow::HoldAtNextFile(); });
 }
 
 std::optional<OpenCopyProgress> Driver::CopyProgress() {
     return AskUserInterface<std::optional<OpenCopyProgress>>(
                []() -> std::optional<OpenCopyProgress> {
-                   const QtCopyProgressWindow* window = QtCopyProgressWindow::Open();
+                   const QtProgressWindow* window = QtProgressWindow::Open();
                    if (window == nullptr) {
                        return std::nullopt;
                    }
@@ -508,7 +508,7 @@ std::optional<OpenCopyProgress> Driver::CopyProgress() {
 
 void Driver::CancelCopy() {
     ActOnUserInterface([] {
-        if (QtCopyProgressWindow* window = QtCopyProgressWindow::Open()) {
+        if (QtProgressWindow* window = QtProgressWindow::Open()) {
             QTest::mouseClick(window->CancelButton(), Qt::LeftButton);
         } else {
             ReportDriverFailure("no copy is running; on screen:\n" + DescribeScreen());
@@ -518,7 +518,7 @@ void Driver::CancelCopy() {
 
 void Driver::ResumeCopy() {
     ActOnUserInterface([] {
-        if (QtCopyProgressWindow* window = QtCopyProgressWindow::Open()) {
+        if (QtProgressWindow* window = QtProgressWindow::Open()) {
             window->Resume();
         } else {
             ReportDriverFailure("no copy is running; on screen:\n" + DescribeScreen());

@@ -1,9 +1,9 @@
 #include "platform/qt/QtGuiThread.h"
 
 #include "platform/Driver.h"
-#include "platform/qt/QtCopyProgressWindow.h"
 #include "platform/qt/QtDialogWidget.h"
 #include "platform/qt/QtDialogWindow.h"
+#include "platform/qt/QtProgressWindow.h"
 
 #include <QApplication>
 
@@ -49,7 +49,7 @@ void RepaintShownDialogs() {
 // A copy that runs lets events through between its chunks; the program waits for the user
 // again only once it has ended, is held at its first file, or reports an error in a box.
 bool CopyRunning() {
-    const QtCopyProgressWindow* copy = QtCopyProgressWindow::Open();
+    const QtProgressWindow* copy = QtProgressWindow::Open();
     return copy != nullptr && !copy->Held() && QApplication::activeModalWidget() == copy;
 }
 

@@ -11,7 +11,7 @@ inline constexpr int kCopyCompleted = 0;
 inline constexpr int kCopyFailed = 1;
 inline constexpr int kCopyCancelled = 2;
 
-// The shell's copy of a folder's files: every file of sourceFolder, dot files included and
+// The copy of a folder's files: every file of sourceFolder, dot files included and
 // subfolders left out, goes into outputFolder. The output folder is made without a question
 // when it is missing, files present under the same names are replaced without a question, and
 // each copy keeps its source's modification time and permission bits. Other files of the

@@ -1,0 +1,55 @@
+#include "installer_files/CopyFolderFiles.h"
+
+#include <memory>
+
+#include "installer_files/CopyPlan.h"
+#include "installer_files/CopyResult.h"
+#include "installer_files/FileCopier.h"
+#include "installer_files/WindowCopyProgress.h"
+#include "platform/MessageBox.h"
+#include "platform/ProgressWindow.h"
+
+namespace kitforge {
+namespace {
+
+CopyResult RunCopy(CopyProgress& progress, const std::string& sourceFolder,
+                   const std::string& outputFolder) {
+    CopyPlan plan;
+    if (CopyResult read = plan.Read(sourceFolder); !read.Succeeded()) {
+        return read;
+    }
+    FileCopier copier(progress);
+    return copier.Run(plan, outputFolder);
+}
+
+int ResultCode(CopyStatus status) {
+    switch (status) {
+        case CopyStatus::Succeeded:
+            return kCopyCompleted;
+        case CopyStatus::Cancelled:
+            return kCopyCancelled;
+        case CopyStatus::Failed:
+            break;
+    }
+    return kCopyFailed;
+}
+
+}  // namespace
+
+int CopyFolderFiles(Dialog& owner, const std::string& sourceFolder, const std::string& outputFolder,
+                    std::string_view progressTitle) {
+    const std::unique_ptr<ProgressWindow> window = CreateProgressWindow(owner, progressTitle);
+    window->Show();
+    WindowCopyProgress progress(*window);
+    const CopyResult result = RunCopy(progress, sourceFolder, outputFolder);
+    // Also when the copy failed before its first file, so that a hold stops this copy or none.
+    window->EndWork();
+    if (result.Status() == CopyStatus::Failed) {
+        // Shown while the progress window still names the file that failed.
+        ShowWarning(result.Message());
+    }
+    window->Hide();
+    return ResultCode(result.Status());
+}
+
+}  // namespace kitforge

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "installer_files/CopyProgress.h"
+
+namespace kitforge {
+
+class ProgressWindow;
+
+// Shows a running copy in a progress window: the file being copied, and the share of the whole
+// copy's bytes done. Every report pumps the window, so it stays painted and takes a Cancel,
+// which stops the copy at its next question.
+class WindowCopyProgress final : public CopyProgress {
+public:
+    explicit WindowCopyProgress(ProgressWindow& window) : window_(window) {}
+
+    void FileStarted(const std::string& name, std::uint64_t bytesDone,
+                     std::uint64_t bytesTotal) override;
+    void BytesCopied(std::uint64_t bytesDone, std::uint64_t bytesTotal) override;
+    bool CancelRequested() override;
+
+private:
+    void ShowBytes(std::uint64_t bytesDone, std::uint64_t bytesTotal);
+
+    ProgressWindow& window_;
+};
+
+}  // namespace kitforge

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <string>
+#include <string_view>
+
+#include "platform/ProgressWindow.h"
+
+class QCloseEvent;
+class QEventLoop;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace kitforge {
+
+// The progress window on Qt Widgets: a plain-text label for the file, a bar of 100 steps and a
+// Cancel button under them, application modal.
+class QtProgressWindow final : public QDialog, public ProgressWindow {
+public:
+    QtProgressWindow(QWidget* owner, std::string_view title);
+    ~QtProgressWindow() override;
+    QtProgressWindow(const QtProgressWindow&) = delete;
+    QtProgressWindow& operator=(const QtProgressWindow&) = delete;
+
+    void Show() override;
+    void Hide() override;
+    void SetFileName(std::string_view name) override;
+    void SetFraction(double fraction) override;
+    void Pump() override;
+    bool CancelRequested() const override { return cancelRequested_; }
+    void EndWork() override;
+
+    std::string Title() const;
+    std::string FileName() const;
+    int Percent() const;
+    QPushButton* CancelButton() const { return cancel_; }
+
+    // The window of the work that runs now, or null.
+    static QtProgressWindow* Open();
+
+    // For tests: the next file a window shows stops its work there, as on a very slow medium,
+    // until Resume or Cancel lets it go on; the program waits for the user meanwhile. A hold
+    // that no file reached ends at the next EndWork.
+    static void HoldAtNextFile();
+    bool Held() const { return holdLoop_ != nullptr; }
+    void Resume();
+
+protected:
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void PaintWhenDue();
+    void WaitWhileHeld();
+
+    QLabel* file_;
+    QProgressBar* bar_;
+    QPushButton* cancel_;
+    bool cancelRequested_ = false;
+    // Set by a new file name until the pump after it, where a hold takes effect.
+    bool fileChanged_ = false;
+    QElapsedTimer sincePainted_;
+    QEventLoop* holdLoop_ = nullptr;
+};
+
+}  // namespace kitforge
