@@ -131,7 +131,8 @@ int QtProgressWindow::Percent() const {
 }
 
 QtProgressWindow* QtProgressWindow::Open() {
-    return OpenWindow().data();
+    QtProgressWindow* window = OpenWindow().data();
+    return window != nullptr && window->isVisible() ? window : nullptr;
 }
 
 void QtProgressWindow::HoldAtNextFile() {

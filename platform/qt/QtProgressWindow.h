@@ -37,7 +37,7 @@ public:
     int Percent() const;
     QPushButton* CancelButton() const { return cancel_; }
 
-    // The window of the work that runs now, or null.
+    // The window shown now, or null: a hidden one is done with, also before it is destroyed.
     static QtProgressWindow* Open();
 
     // For tests: the next file a window shows stops its work there, as on a very slow medium,
