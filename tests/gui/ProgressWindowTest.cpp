@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/Dialog.h"
+#include "platform/Driver.h"
+#include "platform/ProgressWindow.h"
+#include "res/DialogIds.h"
+
+namespace kitforge::test {
+namespace {
+
+// Work that shows a progress window and, under the driver's hold, waits at its first file, so
+// that the test reads the window as the user sees it while the work runs.
+class HeldWork {
+public:
+    HeldWork() {
+        Driver::HoldNextCopy();
+        Driver::Perform([this] {
+            window_ = CreateProgressWindow(owner_, "Packing the kit");
+            window_->Show();
+            window_->SetFileName("A.cab");
+            window_->Pump();
+            cancelled_ = window_->CancelRequested();
+            window_->EndWork();
+            window_->Hide();
+            window_.reset();
+        });
+    }
+    ~HeldWork() {
+        if (Driver::CopyProgress().has_value()) {
+            Driver::ResumeCopy();
+        }
+    }
+    HeldWork(const HeldWork&) = delete;
+    HeldWork& operator=(const HeldWork&) = delete;
+
+    void ShowFraction(double fraction) {
+        Driver::Perform([this, fraction] { window_->SetFraction(fraction); });
+    }
+
+    // Whether the work, once past its hold, found the Cancel asked.
+    bool SawCancel() {
+        bool cancelled = false;
+        Driver::Perform([this, &cancelled] { cancelled = cancelled_; });
+        return cancelled;
+    }
+
+private:
+    Dialog owner_{IDD_MESSAGE};
+    std::unique_ptr<ProgressWindow> window_;
+    bool cancelled_ = false;
+};
+
+TEST(ProgressWindow, ShowsTheTitleTheFileAndTheShareDoneInWholePercent) {
+    HeldWork work;
+    const auto shown = Driver::CopyProgress();
+    ASSERT_TRUE(shown.has_value()) << Driver::Screen();
+    EXPECT_TRUE(shown->held);
+    EXPECT_EQ(shown->title, "Packing the kit");
+    EXPECT_EQ(shown->fileName, "A.cab");
+    EXPECT_EQ(shown->percent, 0);
+
+    struct Case {
+        double fraction;
+        int percent;
+    };
+    const Case cases[] = {{0.004, 0}, {0.5, 50}, {0.999, 99}, {1.0, 100}, {0.25, 25}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fraction);
+        work.ShowFraction(c.fraction);
+        ASSERT_TRUE(Driver::CopyProgress().has_value());
+        EXPECT_EQ(Driver::CopyProgress()->percent, c.percent);
+    }
+}
+
+TEST(ProgressWindow, CancelLetsTheHeldWorkGoOnAndFindTheCancelAsked) {
+    HeldWork work;
+    ASSERT_TRUE(Driver::CopyProgress().has_value()) << Driver::Screen();
+    Driver::CancelCopy();
+    EXPECT_TRUE(work.SawCancel());
+    EXPECT_FALSE(Driver::CopyProgress().has_value()) << "the work hid its window";
+}
+
+}  // namespace
+}  // namespace kitforge::test
