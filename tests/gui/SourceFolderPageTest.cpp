@@ -406,6 +406,37 @@ TEST_F(SourceFolderPage, SourceFolderThatIsTheOutputFolderLosesNothing) {
     }
 }
 
+// The driver's hold is for the next copy only, also when that copy never reaches a file.
+TEST_F(SourceFolderPage, HoldEndsWithACopyThatFailsBeforeItsFirstFile) {
+    TempDir dir;
+    const std::string out = WriteInstallerSet(dir, "out");
+    const std::string source = WriteInstallerSet(dir, "Setup");
+    GoToSourcePage(out);
+    Driver::Type(IDD_SOURCE_FOLDER, IDC_SOURCE_FOLDER, out);
+    Driver::HoldNextCopy();
+    PressNext();
+    ExpectMessage(true, AlreadyContains(out));
+    AnswerAndCopy(Answer::Ok);
+    ExpectMessage(true, CopyQuestion(out, out));
+    AnswerAndCopy(Answer::Ok);
+    ExpectMessage(false, "Cannot copy the files of \"" + out + "/\" into \"" + out +
+                             "/\": it is the same folder");
+    AnswerAndCopy(Answer::Ok);
+    ExpectMessage(false, CannotOpen(out));
+    Driver::AnswerMessage(Answer::Ok);
+
+    Driver::ReplaceText(IDD_SOURCE_FOLDER, IDC_SOURCE_FOLDER, source);
+    PressNext();
+    ExpectMessage(true, AlreadyContains(out));
+    AnswerAndCopy(Answer::Ok);
+    ExpectMessage(true, CopyQuestion(source, out));
+    AnswerAndCopy(Answer::Ok);
+    ASSERT_FALSE(Driver::CopyProgress().has_value()) << "the second copy was held";
+    EXPECT_TRUE(State().filesCopied);
+    EXPECT_TRUE(Driver::IsShown(IDD_SETTINGS)) << Driver::Screen();
+    CancelOn(IDD_SETTINGS);
+}
+
 TEST_F(SourceFolderPage, BrowserOpensAtTheSetupFolderBesideTheProgramsFolder) {
     TempDir dir;
     fs::create_directories(dir.Path() / "Setup");
