@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 
+#include "installer_files/WindowCopyProgress.h"
 #include "platform/Dialog.h"
 #include "platform/Driver.h"
 #include "platform/ProgressWindow.h"
@@ -39,6 +43,14 @@ public:
         Driver::Perform([this, fraction] { window_->SetFraction(fraction); });
     }
 
+    // Reports to the window as a copy does, through the copy's adapter.
+    void Report(const std::function<void(CopyProgress&)>& report) {
+        Driver::Perform([this, &report] {
+            WindowCopyProgress progress(*window_);
+            report(progress);
+        });
+    }
+
     // Whether the work, once past its hold, found the Cancel asked.
     bool SawCancel() {
         bool cancelled = false;
@@ -72,6 +84,37 @@ TEST(ProgressWindow, ShowsTheTitleTheFileAndTheShareDoneInWholePercent) {
         ASSERT_TRUE(Driver::CopyProgress().has_value());
         EXPECT_EQ(Driver::CopyProgress()->percent, c.percent);
     }
+}
+
+TEST(ProgressWindow, ACopysReportsShowItsFileAndTheShareOfAllItsBytes) {
+    constexpr std::uint64_t kGiB = std::uint64_t{1} << 30;
+    HeldWork work;
+    ASSERT_TRUE(Driver::CopyProgress().has_value()) << Driver::Screen();
+    struct Case {
+        std::uint64_t done;
+        std::uint64_t total;
+        int percent;
+    };
+    // The last two count past what 32 bits hold.
+    const Case cases[] = {
+        {3, 4, 75}, {0, 10, 0}, {3 * kGiB, 4 * kGiB, 75}, {5 * kGiB, 5 * kGiB, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.done) + " of " + std::to_string(c.total));
+        work.Report(
+            [&c](CopyProgress& progress) { progress.FileStarted("B.cab", c.done, c.total); });
+        ASSERT_TRUE(Driver::CopyProgress().has_value());
+        EXPECT_EQ(Driver::CopyProgress()->fileName, "B.cab");
+        EXPECT_EQ(Driver::CopyProgress()->percent, c.percent);
+        work.Report([](CopyProgress& progress) { progress.BytesCopied(1, 4); });
+        EXPECT_EQ(Driver::CopyProgress()->percent, 25);
+    }
+    // A copy of empty files has no bytes to count: the bar stays where it stands.
+    work.Report([](CopyProgress& progress) {
+        progress.FileStarted(".hidden", 0, 0);
+        progress.BytesCopied(0, 0);
+    });
+    EXPECT_EQ(Driver::CopyProgress()->fileName, ".hidden");
+    EXPECT_EQ(Driver::CopyProgress()->percent, 25);
 }
 
 TEST(ProgressWindow, CancelLetsTheHeldWorkGoOnAndFindTheCancelAsked) {

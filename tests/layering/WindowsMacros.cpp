@@ -2,7 +2,9 @@
 // GetDlgItemText, SetDlgItemText, GetWindowText, SetWindowText, WinHelp and ReplaceText are
 // macros for their wide functions when the framework's headers are read. Every call below
 // must still reach the framework's member, and the macros must be as Windows left them.
+#ifndef UNICODE
 #define UNICODE
+#endif
 #include <windows.h>
 
 #include "platform/Application.h"
