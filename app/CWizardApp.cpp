@@ -5,6 +5,13 @@
 
 namespace kitforge {
 
+namespace {
+
+// As long as one write waits on its own: a holder that keeps the lock longer is stuck.
+constexpr std::chrono::milliseconds kFinishLockWait{2000};
+
+}  // namespace
+
 CWizardApp& CWizardApp::Instance() {
     return static_cast<CWizardApp&>(*Application::Current());
 }
@@ -23,6 +30,18 @@ void CWizardApp::SelectFile(std::string_view path) {
 
 void CWizardApp::SelectOptionsFile() {
     SelectFile(WizardState::Instance().optionsFilePath);
+}
+
+void CWizardApp::BeginFinish() {
+    finishDeadline_ = LockWait::Clock::now() + kFinishLockWait;
+}
+
+void CWizardApp::EndFinish() {
+    finishDeadline_.reset();
+}
+
+LockWait CWizardApp::WriteLockWait() const {
+    return LockWait{finishDeadline_, PaintWhileBusy};
 }
 
 const std::string& CWizardApp::ProfileName() const {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/Application.h"
+#include "platform/LockedFile.h"
 
 namespace kitforge {
 
@@ -29,8 +31,17 @@ public:
     // The options file once the wizard has selected one, else the framework's default name.
     const std::string& ProfileName() const override;
 
+    // Between these, the writes of the Finish save chain share one bound for waiting on
+    // another program's lock, however many they are.
+    void BeginFinish();
+    void EndFinish();
+    // How a page's write waits for a lock: within the Finish bound while Finish runs, else by
+    // the writer's own default; the windows keep painting meanwhile.
+    LockWait WriteLockWait() const;
+
 private:
     std::string selectedFile_;
+    std::optional<LockWait::Clock::time_point> finishDeadline_;
 };
 
 }  // namespace kitforge

@@ -1,5 +1,6 @@
 #include "installer_files/COutputFolderPage.h"
 
+#include "app/CWizardApp.h"
 #include "app/PageChain.h"
 #include "app/WizardState.h"
 #include "base/TextFormat.h"
@@ -96,9 +97,12 @@ void COutputFolderPage::OnHelp() {
 }
 
 void COutputFolderPage::FinishWizard() {
+    CWizardApp& application = CWizardApp::Instance();
+    application.BeginFinish();
     if (nextPage) {
         nextPage->SaveStep();
     }
+    application.EndFinish();
     // Only the forwarding of the close takes effect here: the queued Cancels of the later
     // pages then tear the wizard down, after this handler has returned.
     ForwardClose(nextPage.get());

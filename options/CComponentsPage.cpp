@@ -121,7 +121,8 @@ void CComponentsPage::SaveStep() {
 }
 
 bool CComponentsPage::WriteValues() {
-    OptionsFile options(CWizardApp::Instance().SelectedFile());
+    const CWizardApp& application = CWizardApp::Instance();
+    OptionsFile options(application.SelectedFile(), application.WriteLockWait());
     const auto writeFile = [&](const FileField& field) {
         const std::string text = GetDlgItemText(field.controlId);
         return options.WriteString(kUserSection, field.key, std::string_view(text));

@@ -136,7 +136,8 @@ void CDirectoriesPage::SaveStep() {
 }
 
 bool CDirectoriesPage::WriteValues() {
-    OptionsFile options(CWizardApp::Instance().SelectedFile());
+    const CWizardApp& application = CWizardApp::Instance();
+    OptionsFile options(application.SelectedFile(), application.WriteLockWait());
     const auto writeText = [&](std::string_view key, int controlId) {
         const std::string text = GetDlgItemText(controlId);
         return options.WriteString(kSection, key, std::string_view(text));

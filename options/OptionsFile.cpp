@@ -7,7 +7,8 @@
 
 namespace kitforge {
 
-OptionsFile::OptionsFile(std::string path) : path_(std::move(path)) {}
+OptionsFile::OptionsFile(std::string path, LockWait wait)
+    : path_(std::move(path)), wait_(std::move(wait)) {}
 
 std::string OptionsFile::ReadString(std::string_view section, std::string_view key,
                                     std::string_view defaultValue) const {
@@ -38,7 +39,7 @@ bool OptionsFile::WriteString(std::string_view section, std::string_view key,
         contents = std::move(text).Release();
         return changed ? ProfileFile::EditOutcome::Replace : ProfileFile::EditOutcome::Keep;
     };
-    return ProfileFile(path_).Update(edit);
+    return ProfileFile(path_, wait_).Update(edit);
 }
 
 bool OptionsFile::WriteInt(std::string_view section, std::string_view key, int value) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/LockedFile.h"
+
 namespace kitforge {
 
 // The access layer over one options file, the file at the path it is made with: every read and
@@ -14,7 +16,8 @@ namespace kitforge {
 // Which file the wizard works on is the application object's choice (CWizardApp::SelectFile).
 class OptionsFile {
 public:
-    explicit OptionsFile(std::string path);
+    // Writes wait for another program's lock on the file as wait says.
+    explicit OptionsFile(std::string path, LockWait wait = {});
 
     const std::string& Path() const { return path_; }
 
@@ -40,6 +43,7 @@ private:
     std::optional<std::string> StoredValue(std::string_view section, std::string_view key) const;
 
     std::string path_;
+    LockWait wait_;
 };
 
 }  // namespace kitforge

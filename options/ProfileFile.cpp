@@ -2,7 +2,6 @@
 
 #include "options/OptionsFileName.h"
 #include "platform/FileSystem.h"
-#include "platform/LockedFile.h"
 
 namespace kitforge {
 
@@ -64,6 +63,9 @@ bool EditMissing(const fs::path& name, const ProfileFile::Edit& edit) {
 ProfileFile::ProfileFile(std::string path, std::chrono::milliseconds lockWait)
     : path_(std::move(path)), lockWait_(lockWait) {}
 
+ProfileFile::ProfileFile(std::string path, LockWait wait, std::chrono::milliseconds lockWait)
+    : path_(std::move(path)), lockWait_(lockWait), wait_(std::move(wait)) {}
+
 bool ProfileFile::IsAcceptable(const fs::path& name) {
     std::error_code error;
     const fs::path file = fs::canonical(name, error);
@@ -89,11 +91,12 @@ bool ProfileFile::Update(const Edit& edit, const BeforeReplace& beforeReplace) c
     if (path_.empty()) {
         return false;
     }
-    const LockedFile::Clock::time_point deadline = LockedFile::Clock::now() + lockWait_;
+    const LockedFile::Clock::time_point deadline =
+        wait_.deadline.value_or(LockedFile::Clock::now() + lockWait_);
     for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
         const fs::path name = PathFromText(ResolveOptionsFileName(path_));
         LockedFile target;
-        switch (target.Open(name, deadline)) {
+        switch (target.Open(name, deadline, wait_.whileWaiting)) {
             case LockedFile::State::Locked:
                 return EditLocked(target, name, edit, beforeReplace);
             case LockedFile::State::Missing:

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/LockedFile.h"
+
 namespace kitforge {
 
 // One file on disk, read whole and changed only by replacing it with complete new contents.
@@ -34,6 +36,10 @@ public:
     using BeforeReplace = std::function<bool(const std::string& temporaryPath)>;
 
     explicit ProfileFile(std::string path, std::chrono::milliseconds lockWait = kDefaultLockWait);
+    // An update waits for another program's lock until the wait's deadline, or lockWait from
+    // its start where the wait has none.
+    ProfileFile(std::string path, LockWait wait,
+                std::chrono::milliseconds lockWait = kDefaultLockWait);
 
     // Whether a file is one that this class reads and edits: one that lies in the folder of
     // its name (a link leading into another folder is refused) and holds at most kMaxBytes.
@@ -58,6 +64,7 @@ public:
 private:
     std::string path_;
     std::chrono::milliseconds lockWait_;
+    LockWait wait_;
 };
 
 }  // namespace kitforge

@@ -76,4 +76,8 @@ public:
 // Starts the toolkit and runs the application; returns the process's exit code.
 int RunProgram(Application& application, int argc, char** argv);
 
+// Lets the program's windows paint while the user-interface thread waits for something else,
+// without taking the user's input meanwhile: that stays queued until the wait is over.
+void PaintWhileBusy();
+
 }  // namespace kitforge

@@ -5,12 +5,23 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/FileSystem.h"
 
 namespace kitforge {
+
+// How long a writer waits for another program's lock on a file, and what the program does
+// while it waits. Without a deadline each update waits its own default time.
+struct LockWait {
+    using Clock = std::chrono::steady_clock;
+    std::optional<Clock::time_point> deadline;
+    // Called between two tries for the lock, so that a waiting program can keep its windows
+    // painted; empty for nothing.
+    std::function<void()> whileWaiting;
+};
 
 // One file held open under an exclusive lock for a read-modify-write. Every process that
 // updates the file through a LockedFile waits for the others, so none loses another's change,
@@ -34,8 +45,10 @@ public:
     LockedFile(const LockedFile&) = delete;
     LockedFile& operator=(const LockedFile&) = delete;
 
-    // Opens the file that path leads to (links followed) and waits until deadline for its lock.
-    State Open(const std::filesystem::path& path, Clock::time_point deadline);
+    // Opens the file that path leads to (links followed) and waits until deadline for its lock,
+    // calling whileWaiting (if any) between tries.
+    State Open(const std::filesystem::path& path, Clock::time_point deadline,
+               const std::function<void()>& whileWaiting = {});
 
     // These need an open file. The path is the file itself, links resolved.
     const std::filesystem::path& Path() const;

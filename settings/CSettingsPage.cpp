@@ -274,8 +274,9 @@ void CSettingsPage::OnHelp() {
 
 void CSettingsPage::SaveStep() {
     ListBoxRows rows(*this);
-    const bool saved = SettingsTable::Instance().SaveSettings(rows);
-    CWizardApp::Instance().SelectOptionsFile();
+    CWizardApp& application = CWizardApp::Instance();
+    const bool saved = SettingsTable::Instance().SaveSettings(rows, application.WriteLockWait());
+    application.SelectOptionsFile();
     if (!saved) {
         ShowWarning(SettingsTable::SaveFailureMessage());
         return;

@@ -166,8 +166,8 @@ AddResult SettingsTable::AddSetting(SettingsList& list, std::string_view text, i
     return AddResult::AddOk;
 }
 
-bool SettingsTable::SaveSettings(const SettingsList& list) const {
-    OptionsFile options(WizardState::Instance().optionsFilePath);
+bool SettingsTable::SaveSettings(const SettingsList& list, const LockWait& wait) const {
+    OptionsFile options(WizardState::Instance().optionsFilePath, wait);
     bool ok = true;
     for (int row = 0; row < list.RowCount(); ++row) {
         const int index = list.RowTableIndex(row);

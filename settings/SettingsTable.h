@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/LockedFile.h"
 #include "settings/SettingKind.h"
 #include "settings/SettingsList.h"
 
@@ -69,8 +70,9 @@ public:
 
     // Writes every row's setting into section Custom, in row order, trying every row even after
     // a failed write, into the options file of the wizard state. False when any write failed;
-    // the caller then shows SaveFailureMessage().
-    bool SaveSettings(const SettingsList& list) const;
+    // the caller then shows SaveFailureMessage(). Each write waits for another program's lock
+    // as wait says.
+    bool SaveSettings(const SettingsList& list, const LockWait& wait = {}) const;
     static std::string SaveFailureMessage();
 
     int builtinCount() const { return builtinCount_; }

@@ -20,13 +20,17 @@ namespace {
 constexpr std::chrono::milliseconds kLockPoll{10};
 
 // Polls rather than blocks, so that a holder that never lets go makes the write fail in time.
-bool LockExclusive(int descriptor, LockedFile::Clock::time_point deadline) {
+bool LockExclusive(int descriptor, LockedFile::Clock::time_point deadline,
+                   const std::function<void()>& whileWaiting) {
     while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR) {
             return false;
         }
         if (LockedFile::Clock::now() >= deadline) {
             return false;
+        }
+        if (whileWaiting) {
+            whileWaiting();
         }
         std::this_thread::sleep_for(kLockPoll);
     }
@@ -100,7 +104,8 @@ LockedFile::~LockedFile() = default;
 
 // A writer that waited for the lock may find that the file it opened has meanwhile been
 // replaced; it must then start over on the new file, or it would overwrite that writer's change.
-LockedFile::State LockedFile::Open(const fs::path& path, Clock::time_point deadline) {
+LockedFile::State LockedFile::Open(const fs::path& path, Clock::time_point deadline,
+                                   const std::function<void()>& whileWaiting) {
     handle_ = std::make_unique<Handle>();
     std::error_code error;
     handle_->path = fs::canonical(path, error);
@@ -115,7 +120,7 @@ LockedFile::State LockedFile::Open(const fs::path& path, Clock::time_point deadl
     if (!handle_->file.IsOpen()) {
         return errno == ENOENT ? State::Replaced : State::Failed;
     }
-    if (!LockExclusive(handle_->file.Get(), deadline) ||
+    if (!LockExclusive(handle_->file.Get(), deadline, whileWaiting) ||
         ::fstat(handle_->file.Get(), &handle_->status) != 0) {
         return State::Failed;
     }

@@ -1,6 +1,7 @@
 #include "platform/qt/QtGuiThread.h"
 
 #include "platform/Driver.h"
+#include "platform/qt/QtBusyWait.h"
 #include "platform/qt/QtDialogWidget.h"
 #include "platform/qt/QtDialogWindow.h"
 #include "platform/qt/QtProgressWindow.h"
@@ -55,7 +56,7 @@ bool CopyRunning() {
 
 void PostSettleMarker(const std::shared_ptr<std::promise<void>>& done, int rounds) {
     Post([done, rounds] {
-        if (CopyRunning()) {
+        if (CopyRunning() || InBusyWait()) {
             PostSettleMarker(done, rounds);
             return;
         }

@@ -234,5 +234,24 @@ TEST_F(ProfileFileLock, FailsOnALockHeldLongerThanTheWait) {
     EXPECT_EQ(test::NamesIn(folder_.Path().string()), std::vector<std::string>{"Instopt.ini"});
 }
 
+// Finish gives all its writes one deadline: a stuck lock costs that wait once, not once per
+// write, and the program is called back to paint while it waits.
+TEST_F(ProfileFileLock, WritesGivenOneDeadlineShareItsWait) {
+    LockHolder holder(target_);
+    ASSERT_TRUE(holder.Locked());
+    constexpr int kWrites = 20;
+    constexpr auto kBound = std::chrono::milliseconds(150);
+    int waits = 0;
+    const LockWait wait{LockWait::Clock::now() + kBound, [&waits] { ++waits; }};
+    for (int i = 0; i < kWrites; ++i) {
+        EXPECT_FALSE(ProfileFile(target_, wait).Update(ReplaceWithNew));
+    }
+    // Tries come every 10 ms: one deadline allows about 15 of them in all; a wait of the bound
+    // for each write would allow that many per write.
+    EXPECT_GT(waits, 0);
+    EXPECT_LT(waits, 2 * (kBound / std::chrono::milliseconds(10)) + kWrites);
+    EXPECT_EQ(test::ReadFile(target_), "[Old]\n");
+}
+
 }  // namespace
 }  // namespace kitforge
