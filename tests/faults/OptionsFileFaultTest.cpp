@@ -81,6 +81,15 @@ TEST_F(OptionsFileFaults, OutputFolderGoneBeforeFinishIsReportedAndNothingIsMade
     EXPECT_TRUE(NamesIn(dir.Path().string()).empty()) << "the folder is not made again";
 }
 
+// The options file comes with the installer set: one that vanished is not made again with the
+// wizard's keys alone.
+TEST_F(OptionsFileFaults, OptionsFileGoneBeforeFinishIsReportedAndNotMadeAgain) {
+    ASSERT_NO_FATAL_FAILURE(ChangeEverything(output));
+    std::filesystem::remove(options);
+    ASSERT_NO_FATAL_FAILURE(FinishWithFailedWrite());
+    EXPECT_TRUE(NamesIn(output).empty());
+}
+
 TEST_F(OptionsFileFaults, OutputFolderMadeReadOnlyBeforeFinishKeepsTheFile) {
     ASSERT_NO_FATAL_FAILURE(ChangeEverything(output));
     const ScopedMount mount = ScopedMount::ReadOnly(output);
