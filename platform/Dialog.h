@@ -28,9 +28,10 @@ class DialogWindow;
 #undef GetDlgItemText
 #undef SetDlgItemText
 
-// A dialog built from a template of res/. The object outlives its window: Create or DoModal
-// makes the window, DestroyWindow (or the destructor) removes it. Controls are addressed by
-// their template numbers. A dialog owned by another is destroyed before its owner.
+// A dialog built from one of the program's templates (FindDialogTemplate). The object outlives its
+// window: Create or DoModal makes the window, DestroyWindow (or the destructor) removes it.
+// Controls are addressed by their template numbers. A dialog owned by another is destroyed before
+// its owner.
 class Dialog {
 public:
     explicit Dialog(int templateId);
