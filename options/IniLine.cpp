@@ -1,7 +1,5 @@
 #include "options/IniLine.h"
 
-#include <algorithm>
-
 namespace kitforge {
 
 namespace {
@@ -30,6 +28,16 @@ void Describe(std::string_view content, IniLine& line) {
     line.value = content.substr(equals + 1);
 }
 
+// A plain loop: find_first_of with a set of two runs a search of the set for every character.
+std::size_t LineEndFrom(std::string_view text, std::size_t from) {
+    for (std::size_t at = from; at < text.size(); ++at) {
+        if (text[at] == '\r' || text[at] == '\n') {
+            return at;
+        }
+    }
+    return text.size();
+}
+
 }  // namespace
 
 bool IsIniBlank(char c) {
@@ -54,7 +62,7 @@ bool IniLineCursor::Next(IniLine& line) {
     }
     line = IniLine{};
     line.begin = position_;
-    line.end = std::min(text_.find_first_of("\r\n", position_), text_.size());
+    line.end = LineEndFrom(text_, position_);
     line.next = line.end;
     if (line.end < text_.size()) {
         const bool crlf =

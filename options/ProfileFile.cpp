@@ -31,9 +31,13 @@ bool LiesInItsFolder(const fs::path& name, const fs::path& file) {
 
 bool EditLocked(LockedFile& target, const fs::path& name, const ProfileFile::Edit& edit,
                 const ProfileFile::BeforeReplace& beforeReplace) {
-    std::string contents;
     if (!target.IsRegularFile() || target.Size() > ProfileFile::kMaxBytes ||
-        !LiesInItsFolder(name, target.Path()) || !target.ReadAll(contents)) {
+        !LiesInItsFolder(name, target.Path())) {
+        return false;
+    }
+    std::string contents;
+    contents.reserve(static_cast<std::size_t>(target.Size()));
+    if (!target.ReadAll(contents) || contents.size() > ProfileFile::kMaxBytes) {
         return false;
     }
     target.RemoveStaleTemporaries();
