@@ -25,8 +25,8 @@ struct LockWait {
 
 // One file held open under an exclusive lock for a read-modify-write. Every process that
 // updates the file through a LockedFile waits for the others, so none loses another's change,
-// and a file is only ever replaced whole: a writer killed at any moment leaves it as it was or
-// wholly replaced. Closing (destroying) the object releases the lock.
+// and a file is replaced whole: a writer killed at any moment leaves it as it was or wholly
+// replaced (Replace names the one exception). Closing (destroying) the object releases the lock.
 class LockedFile {
 public:
     using Clock = std::chrono::steady_clock;
