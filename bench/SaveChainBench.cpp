@@ -107,7 +107,9 @@ bool WriteComponentsPage(OptionsFile& options, bool second) {
 void MeasureChain(benchmark::State& state, const VectorSettingsList& list) {
     SettingsTable& table = SettingsTable::Instance();
     OptionsFile options(WizardState::Instance().optionsFilePath);
-    bool second = false;
+    // Each repetition starts from what the one before left, so the first round of every
+    // repetition must write the other values too.
+    bool second = options.ReadString("User_Info", "ICON_SHORTCUT_NAME") == "Site Mail";
     for (auto _ : state) {
         state.PauseTiming();
         second = !second;
@@ -126,7 +128,7 @@ void MeasureChain(benchmark::State& state, const VectorSettingsList& list) {
 
 void MeasureSingleWrite(benchmark::State& state) {
     OptionsFile options(WizardState::Instance().optionsFilePath);
-    bool second = false;
+    bool second = options.ReadString("Custom", "PopServer") == "pop2.site.example";
     for (auto _ : state) {
         second = !second;
         if (!options.WriteString("Custom", "PopServer", second ? "pop2.site.example" : "pop")) {
