@@ -63,7 +63,7 @@ bool CopyWithCp(const std::filesystem::path& source, const std::filesystem::path
 
 bool CopyWithOurs(Dialog& owner, const std::filesystem::path& source,
                   const std::filesystem::path& destination) {
-    return CopyFolderFiles(owner, Folder(source), Folder(destination), kProgressTitle) ==
+    return CopyFolderFiles(owner, Folder(source), Folder(destination), kProgressTitle).result ==
            kCopyCompleted;
 }
 

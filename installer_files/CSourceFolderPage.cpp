@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "app/CMessageDlg.h"
@@ -20,7 +19,6 @@
 #include "platform/Application.h"
 #include "platform/FileSystem.h"
 #include "platform/FolderBrowser.h"
-#include "platform/FolderListing.h"
 #include "platform/MessageBox.h"
 #include "res/DialogIds.h"
 #include "res/SourceFolderTemplate.h"
@@ -55,21 +53,14 @@ std::string InstallerVersion(const std::string& path) {
 }
 
 // The copies keep their sources' permissions, but the options file must be writable in the
-// output folder. The source folder is listed where it lies, so the process's current folder
-// never changes. False when it cannot be listed.
-bool MakeCopiesWritable(const std::string& sourceFolder, const std::string& outputFolder) {
-    std::error_code error;
-    const std::vector<FolderEntry> entries = ListFolderEntries(PathFromText(sourceFolder), error);
-    if (error) {
-        return false;
+// output folder. Only the files the copy wrote are changed, under the names it wrote them: a
+// copy that replaced a file named in another case has that file's name.
+void MakeCopiesWritable(const std::string& outputFolder, const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        // A copy whose attributes cannot be changed is left as it is; the writability test of
+        // the options file then reports it.
+        static_cast<void>(ClearReadOnly(PathFromText(outputFolder + name)));
     }
-    for (const FolderEntry& entry : entries) {
-        if (!entry.isFolder) {
-            // A copy whose attributes cannot be read is left as it is.
-            static_cast<void>(ClearReadOnly(PathFromText(outputFolder + entry.name)));
-        }
-    }
-    return true;
 }
 
 FolderBrowserOptions SourceBrowserOptions() {
@@ -177,13 +168,14 @@ void CSourceFolderPage::CopyInstallerFiles() {
         return;
     }
     EnableDlgItem(IDC_NEXT, false);
-    const int copied =
+    const FolderCopy copy =
         CopyFolderFiles(*this, state.sourceFolder, state.outputFolder, kProgressTitle);
     EnableDlgItem(IDC_NEXT, true);
-    if (copied != kCopyCompleted) {
+    if (copy.result != kCopyCompleted) {
         return;
     }
-    state.filesCopied = MakeCopiesWritable(state.sourceFolder, state.outputFolder);
+    MakeCopiesWritable(state.outputFolder, copy.writtenNames);
+    state.filesCopied = true;
 }
 
 // Only an OK to the warning offers the copy again at the next Next.

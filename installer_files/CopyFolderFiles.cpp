@@ -6,6 +6,7 @@
 #include "installer_files/CopyResult.h"
 #include "installer_files/FileCopier.h"
 #include "installer_files/WindowCopyProgress.h"
+#include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgressWindow.h"
 
@@ -13,13 +14,15 @@ namespace kitforge {
 namespace {
 
 CopyResult RunCopy(CopyProgress& progress, const std::string& sourceFolder,
-                   const std::string& outputFolder) {
+                   const std::string& outputFolder, std::vector<std::string>& writtenNames) {
     CopyPlan plan;
-    if (CopyResult read = plan.Read(sourceFolder); !read.Succeeded()) {
+    if (CopyResult read = plan.Read(PathFromText(sourceFolder)); !read.Succeeded()) {
         return read;
     }
     FileCopier copier(progress);
-    return copier.Run(plan, outputFolder);
+    CopyResult result = copier.Run(plan, PathFromText(outputFolder));
+    writtenNames = copier.WrittenNames();
+    return result;
 }
 
 int ResultCode(CopyStatus status) {
@@ -36,12 +39,13 @@ int ResultCode(CopyStatus status) {
 
 }  // namespace
 
-int CopyFolderFiles(Dialog& owner, const std::string& sourceFolder, const std::string& outputFolder,
-                    std::string_view progressTitle) {
+FolderCopy CopyFolderFiles(Dialog& owner, const std::string& sourceFolder,
+                           const std::string& outputFolder, std::string_view progressTitle) {
     const std::unique_ptr<ProgressWindow> window = CreateProgressWindow(owner, progressTitle);
     window->Show();
     WindowCopyProgress progress(*window);
-    const CopyResult result = RunCopy(progress, sourceFolder, outputFolder);
+    FolderCopy copy;
+    const CopyResult result = RunCopy(progress, sourceFolder, outputFolder, copy.writtenNames);
     // Also when the copy failed before its first file, so that a hold stops this copy or none.
     window->EndWork();
     if (result.Status() == CopyStatus::Failed) {
@@ -49,7 +53,8 @@ int CopyFolderFiles(Dialog& owner, const std::string& sourceFolder, const std::s
         ShowWarning(result.Message());
     }
     window->Hide();
-    return ResultCode(result.Status());
+    copy.result = ResultCode(result.Status());
+    return copy;
 }
 
 }  // namespace kitforge

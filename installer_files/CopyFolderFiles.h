@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kitforge {
 
@@ -11,23 +12,32 @@ inline constexpr int kCopyCompleted = 0;
 inline constexpr int kCopyFailed = 1;
 inline constexpr int kCopyCancelled = 2;
 
+// What a copy of a folder's files came to: one of the results above, and the names under which
+// files were written into the output folder, in the order written, also when the copy stopped
+// early. A file that replaced one whose name differs only in case is listed under that one's
+// name (see OutputFolderNames).
+struct FolderCopy {
+    int result = kCopyFailed;
+    std::vector<std::string> writtenNames;
+};
+
 // The copy of a folder's files: every file of sourceFolder, dot files included and
 // subfolders left out, goes into outputFolder. The output folder is made without a question
-// when it is missing, files present under the same names are replaced without a question, and
-// each copy keeps its source's modification time and permission bits. Other files of the
-// output folder stay as they are.
+// when it is missing, files present under the same names, without regard to ASCII case, are
+// replaced without a question, and each copy keeps its source's modification time and
+// permission bits. Other files of the output folder stay as they are.
 //
 // While the copy runs, a progress window modal over owner shows the file being copied and how
 // far the whole copy has come, with a Cancel button, and the interface keeps painting. A failed
 // or cancelled copy leaves no partly written file and never damages the file it was to replace;
 // files completed before it stay.
 //
-// Returns kCopyCompleted when every file was copied. kCopyFailed when the source folder cannot
-// be read, the output folder cannot be made, a file cannot be copied, or the output folder is
-// the source folder itself (also by way of a link; nothing is copied then): the failure has
-// already been shown in a warning box naming the file or folder and the reason. kCopyCancelled
-// when the user pressed Cancel or closed the progress window.
-int CopyFolderFiles(Dialog& owner, const std::string& sourceFolder, const std::string& outputFolder,
-                    std::string_view progressTitle);
+// The result is kCopyCompleted when every file was copied. kCopyFailed when the source folder
+// cannot be read, the output folder cannot be made or listed, a file cannot be copied, or the
+// output folder is the source folder itself (also by way of a link; nothing is copied then): the
+// failure has already been shown in a warning box naming the file or folder and the reason.
+// kCopyCancelled when the user pressed Cancel or closed the progress window.
+FolderCopy CopyFolderFiles(Dialog& owner, const std::string& sourceFolder,
+                           const std::string& outputFolder, std::string_view progressTitle);
 
 }  // namespace kitforge

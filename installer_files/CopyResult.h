@@ -9,7 +9,7 @@ enum class CopyStatus { Succeeded, Cancelled, Failed };
 
 // The outcome of reading a copy plan or running it. A failure carries one line for the
 // administrator, in one of these forms, where <reason> is the system's text for the error:
-//   Cannot read the folder "<source folder>": <reason>
+//   Cannot read the folder "<source or output folder>": <reason>
 //   Cannot copy "<file name>": <reason>
 //   Cannot create the folder "<output folder>": <reason>
 //   Cannot copy the files of "<source folder>" into "<output folder>": it is the same folder

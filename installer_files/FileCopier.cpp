@@ -9,6 +9,7 @@ namespace kitforge {
 namespace fs = std::filesystem;
 
 CopyResult FileCopier::Run(const CopyPlan& plan, const fs::path& outputFolder) {
+    written_.clear();
     if (CopyResult prepared = PrepareOutput(plan, outputFolder); !prepared.Succeeded()) {
         return prepared;
     }
@@ -19,10 +20,13 @@ CopyResult FileCopier::Run(const CopyPlan& plan, const fs::path& outputFolder) {
             return CopyResult::Cancelled();
         }
         progress_.FileStarted(entry.name, bytesDone_, bytesTotal_);
-        CopyResult copied = CopyOne(plan.SourceFolder() / entry.name, outputFolder, entry.name);
+        const std::string& name = outputNames_.NameFor(entry.name);
+        CopyResult copied =
+            CopyOne(plan.SourceFolder() / entry.name, outputFolder / name, entry.name);
         if (!copied.Succeeded()) {
             return copied;
         }
+        written_.push_back(name);
     }
     return CopyResult::Success();
 }
@@ -39,10 +43,14 @@ CopyResult FileCopier::PrepareOutput(const CopyPlan& plan, const fs::path& outpu
     if (error) {
         return CopyResult::FolderNotCreated(outputFolder.string(), error);
     }
+    // Without the names, a copy could land beside a file it was meant to replace.
+    if (std::error_code unlisted = outputNames_.Read(outputFolder)) {
+        return CopyResult::FolderUnreadable(outputFolder.string(), unlisted);
+    }
     return CopyResult::Success();
 }
 
-CopyResult FileCopier::CopyOne(const fs::path& source, const fs::path& folder,
+CopyResult FileCopier::CopyOne(const fs::path& source, const fs::path& target,
                                const std::string& name) {
     if (std::error_code opened = transfer_.Open(source)) {
         return CopyResult::FileFailed(name, opened);
@@ -53,7 +61,7 @@ CopyResult FileCopier::CopyOne(const fs::path& source, const fs::path& folder,
     fileBytes_ = 0;
     fileSize_ = transfer_.Size();
     const std::error_code error =
-        transfer_.CopyTo(folder / name, [this](std::size_t bytes) { return StepDone(bytes); });
+        transfer_.CopyTo(target, [this](std::size_t bytes) { return StepDone(bytes); });
     if (error == std::errc::operation_canceled) {
         return CopyResult::Cancelled();
     }

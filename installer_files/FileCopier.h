@@ -3,19 +3,23 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "installer_files/CopyPlan.h"
 #include "installer_files/CopyProgress.h"
 #include "installer_files/CopyResult.h"
+#include "installer_files/OutputFolderNames.h"
 #include "platform/FileTransfer.h"
 
 namespace kitforge {
 
 // Runs a copy plan into an output folder, one file at a time in the plan's order, without any
 // question: the output folder and its missing parents are created, and files present under the
-// same names are replaced. Each copy takes the bytes its source holds when it is opened, and
-// keeps the source's permission bits (a read-only file stays read-only) and its access and
-// modification times; other files of the output folder stay.
+// same names are replaced. A name matches without regard to ASCII case, as OutputFolderNames
+// decides: a copy of "INSTOPT.INI" replaces the "Instopt.ini" found there and keeps that name.
+// Each copy takes the bytes its source holds when it is opened, and keeps the source's
+// permission bits (a read-only file stays read-only) and its access and modification times;
+// other files of the output folder stay.
 //
 // Each file is written under a temporary name in the output folder and renamed into place once
 // complete, so a failed or cancelled copy leaves no partial file and never damages the file it
@@ -25,8 +29,9 @@ namespace kitforge {
 //
 // Results: Success; Cancelled when the progress asked to stop; Failed with the message of
 // CopyResult when the output folder is the source folder itself, also by way of a link (nothing
-// is copied), when the output folder cannot be created, or when a file cannot be read, written,
-// given its attributes or renamed into place (the copy stops at that file).
+// is copied), when the output folder cannot be created or listed, or when a file cannot be read,
+// written, given its attributes or renamed into place (the copy stops at that file). Messages
+// and progress name a file by its name in the source folder.
 class FileCopier {
 public:
     explicit FileCopier(CopyProgress& progress) : progress_(progress) {}
@@ -36,14 +41,21 @@ public:
 
     CopyResult Run(const CopyPlan& plan, const std::filesystem::path& outputFolder);
 
+    // The names in the output folder under which the last Run wrote files, in the order it wrote
+    // them, also when it stopped early. A copy that replaced a file named in another case is
+    // listed under that file's name.
+    const std::vector<std::string>& WrittenNames() const { return written_; }
+
 private:
     CopyResult PrepareOutput(const CopyPlan& plan, const std::filesystem::path& outputFolder);
-    CopyResult CopyOne(const std::filesystem::path& source, const std::filesystem::path& folder,
+    CopyResult CopyOne(const std::filesystem::path& source, const std::filesystem::path& target,
                        const std::string& name);
     bool StepDone(std::size_t bytes);
 
     CopyProgress& progress_;
     FileTransfer transfer_;
+    OutputFolderNames outputNames_;
+    std::vector<std::string> written_;
     std::uint64_t bytesDone_ = 0;
     std::uint64_t bytesTotal_ = 0;
     std::uint64_t fileBytes_ = 0;

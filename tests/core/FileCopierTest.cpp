@@ -17,6 +17,7 @@
 
 #include "installer_files/CopyPlan.h"
 #include "installer_files/FileCopier.h"
+#include "options/OptionsFileName.h"
 #include "platform/FileSystem.h"
 #include "platform/posix/DataCopier.h"
 
@@ -168,6 +169,67 @@ TEST_F(FileCopierRun, ReplacesFilesPresentAndLeavesTheOthers) {
     EXPECT_EQ(Read(output_ / "Instopt.ini"), "new");
     EXPECT_EQ(Read(output_ / "own.txt"), "kept");
     EXPECT_EQ(NamesIn(output_), (std::vector<std::string>{"Instopt.ini", "own.txt"}));
+}
+
+TEST_F(FileCopierRun, ReplacesAFileWhoseNameDiffersOnlyInCaseAndKeepsItsName) {
+    using Files = std::vector<std::pair<std::string, std::string>>;
+    struct Case {
+        const char* name;
+        Files before;
+        Files source;
+        Files after;
+    };
+    const Case cases[] = {
+        {"capitals over the usual name",
+         {{"Instopt.ini", "old"}},
+         {{"INSTOPT.INI", "new"}},
+         {{"Instopt.ini", "new"}}},
+        {"lower case over the usual name",
+         {{"Instopt.ini", "old"}, {"setup.exe", "old program"}},
+         {{"instopt.ini", "new"}, {"SETUP.EXE", "new program"}},
+         {{"Instopt.ini", "new"}, {"setup.exe", "new program"}}},
+        {"of several matches the first in byte order",
+         {{"instopt.ini", "old lower"}, {"Instopt.ini", "old mixed"}},
+         {{"INSTOPT.INI", "new"}},
+         {{"Instopt.ini", "new"}, {"instopt.ini", "old lower"}}},
+        {"an exact match before any other",
+         {{"INSTOPT.INI", "old capitals"}, {"instopt.ini", "old lower"}},
+         {{"instopt.ini", "new"}},
+         {{"INSTOPT.INI", "old capitals"}, {"instopt.ini", "new"}}},
+        {"only ASCII letters fold",
+         {{"\xc3\x89t\xc3\xa9.txt", "old"}},
+         {{"\xc3\xa9t\xc3\xa9.txt", "new"}},
+         {{"\xc3\x89t\xc3\xa9.txt", "old"}, {"\xc3\xa9t\xc3\xa9.txt", "new"}}},
+        {"names of one copy differing in case stay apart",
+         {},
+         {{"B", "upper"}, {"b", "lower"}},
+         {{"B", "upper"}, {"b", "lower"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(source_);
+        fs::remove_all(output_);
+        fs::create_directory(source_);
+        fs::create_directory(output_);
+        for (const auto& [name, contents] : c.before) {
+            Write(output_ / name, contents);
+        }
+        for (const auto& [name, contents] : c.source) {
+            Write(source_ / name, contents);
+        }
+
+        ASSERT_TRUE(Copy().Succeeded());
+
+        Files after;
+        for (const std::string& name : NamesIn(output_)) {
+            after.emplace_back(name, Read(output_ / name));
+        }
+        EXPECT_EQ(after, c.after);
+        // A lookup that ignores case, as the options file's, finds each copy by its own name.
+        for (const auto& [name, contents] : c.source) {
+            EXPECT_EQ(Read(ResolveOptionsFileName((output_ / name).string())), contents) << name;
+        }
+    }
 }
 
 TEST_F(FileCopierRun, ReportsFilesInByteOrderAndProgressInStepsOfAtMostOneMiB) {

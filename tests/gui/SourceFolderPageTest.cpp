@@ -206,6 +206,30 @@ TEST_F(SourceFolderPage, CopiesEveryFileIntoANewOutputFolderAndMakesTheCopiesWri
     CancelOn(IDD_SETTINGS);
 }
 
+// The set's options file named in capitals, read-only as from a CD, over an older one of the
+// usual name: the copy takes the place of the older file, so every later look finds the new one.
+TEST_F(SourceFolderPage, OptionsFileNamedInOtherCaseReplacesTheOlderOneUnderItsName) {
+    TempDir dir;
+    const std::string source = dir / "Setup";
+    MakeReadOnly(dir.Write("Setup/INSTOPT.INI", VersionFile("5.2.1")));
+    dir.Write("Setup/setup.exe", "new program");
+    const std::string out = dir / "out";
+    dir.Write("out/Instopt.ini", VersionFile("5.2.0"));
+    GoToSourcePage(out);
+    Driver::Type(IDD_SOURCE_FOLDER, IDC_SOURCE_FOLDER, source);
+    PressNext();
+    ExpectMessage(true, CopyQuestion(source, out));
+    AnswerAndCopy(Answer::Ok);
+    ExpectNoMessage();
+    ASSERT_TRUE(Driver::IsShown(IDD_SETTINGS)) << Driver::Screen();
+
+    EXPECT_EQ(NamesIn(out), (std::set<std::string>{"Instopt.ini", "setup.exe"}));
+    EXPECT_EQ(ReadFile(out + "/Instopt.ini"), VersionFile("5.2.1"));
+    EXPECT_TRUE(OwnerMayWrite(out + "/Instopt.ini"));
+    EXPECT_TRUE(State().filesCopied);
+    CancelOn(IDD_SETTINGS);
+}
+
 TEST_F(SourceFolderPage, OutputFolderOfTheCurrentVersionAsksBeforeTheCopyQuestion) {
     struct Case {
         const char* name;

@@ -1,0 +1,45 @@
+#include "installer_files/OutputFolderNames.h"
+
+#include <string_view>
+#include <vector>
+
+#include "base/AsciiCase.h"
+#include "platform/FolderListing.h"
+
+namespace kitforge {
+
+namespace {
+
+std::string Folded(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded) {
+        c = FoldAscii(c);
+    }
+    return folded;
+}
+
+}  // namespace
+
+std::error_code OutputFolderNames::Read(const std::filesystem::path& folder) {
+    names_.clear();
+    byFolded_.clear();
+    std::error_code error;
+    const std::vector<FolderEntry> entries = ListFolderEntries(folder, error);
+    // The listing comes in byte order, so the first name stored for a folded name is the one
+    // a lookup without regard to case chooses.
+    for (const FolderEntry& entry : entries) {
+        names_.insert(entry.name);
+        byFolded_.emplace(Folded(entry.name), entry.name);
+    }
+    return error;
+}
+
+const std::string& OutputFolderNames::NameFor(const std::string& name) const {
+    if (names_.contains(name)) {
+        return name;
+    }
+    const auto match = byFolded_.find(Folded(name));
+    return match != byFolded_.end() ? match->second : name;
+}
+
+}  // namespace kitforge

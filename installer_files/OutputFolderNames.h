@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <system_error>
+
+namespace kitforge {
+
+// The names a copy finds in its output folder, and the name each copied file takes there. The
+// installer's own file system does not tell names apart by case; this one may, so a copy of
+// "INSTOPT.INI" beside an older "Instopt.ini" would leave two options files, and the lookups of
+// the options file would go on finding the old one. A copied file therefore takes the name of an
+// entry that equals its own without regard to ASCII case and replaces that entry, as a file
+// system blind to case does: an entry of exactly its own name if there is one, else the first
+// such entry in byte order, the same choice ResolveOptionsFileName makes. Only the entries read
+// before the copy count: two files of a copy that differ only in case, with no entry to match,
+// both keep their own names.
+class OutputFolderNames {
+public:
+    // Reads the names of the folder's entries, of every kind, replacing those read before.
+    // Returns the cause when the folder cannot be listed; the names are empty then.
+    std::error_code Read(const std::filesystem::path& folder);
+
+    // The name under which a file called name is written into the folder.
+    const std::string& NameFor(const std::string& name) const;
+
+private:
+    std::set<std::string> names_;
+    // Each name folded to lower case, with the first entry in byte order that folds to it.
+    std::map<std::string, std::string> byFolded_;
+};
+
+}  // namespace kitforge
