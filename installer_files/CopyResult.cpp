@@ -36,6 +36,10 @@ CopyResult CopyResult::FileFailed(const std::string& name, const std::string& re
     return {CopyStatus::Failed, "Cannot copy " + Quoted(name) + ": " + reason};
 }
 
+CopyResult CopyResult::LinkLeadsOutside(const std::string& name, const std::string& folder) {
+    return FileFailed(name, "it is a link to a file outside the folder " + Quoted(folder));
+}
+
 CopyResult CopyResult::FolderNotCreated(const std::string& folder, std::error_code error) {
     return {CopyStatus::Failed,
             "Cannot create the folder " + Quoted(folder) + ": " + error.message()};

@@ -11,6 +11,7 @@ enum class CopyStatus { Succeeded, Cancelled, Failed };
 // administrator, in one of these forms, where <reason> is the system's text for the error:
 //   Cannot read the folder "<source or output folder>": <reason>
 //   Cannot copy "<file name>": <reason>
+//   Cannot copy "<file name>": it is a link to a file outside the folder "<source folder>"
 //   Cannot create the folder "<output folder>": <reason>
 //   Cannot copy the files of "<source folder>" into "<output folder>": it is the same folder
 // Folders appear as they were given to the copy; a file appears by its name alone.
@@ -21,6 +22,7 @@ public:
     static CopyResult FolderUnreadable(const std::string& folder, std::error_code error);
     static CopyResult FileFailed(const std::string& name, std::error_code error);
     static CopyResult FileFailed(const std::string& name, const std::string& reason);
+    static CopyResult LinkLeadsOutside(const std::string& name, const std::string& folder);
     static CopyResult FolderNotCreated(const std::string& folder, std::error_code error);
     static CopyResult SameFolder(const std::string& source, const std::string& output);
 

@@ -21,8 +21,7 @@ CopyResult FileCopier::Run(const CopyPlan& plan, const fs::path& outputFolder) {
         }
         progress_.FileStarted(entry.name, bytesDone_, bytesTotal_);
         const std::string& name = outputNames_.NameFor(entry.name);
-        CopyResult copied =
-            CopyOne(plan.SourceFolder() / entry.name, outputFolder / name, entry.name);
+        CopyResult copied = CopyOne(entry, plan.SourceFolder() / entry.name, outputFolder / name);
         if (!copied.Succeeded()) {
             return copied;
         }
@@ -50,13 +49,19 @@ CopyResult FileCopier::PrepareOutput(const CopyPlan& plan, const fs::path& outpu
     return CopyResult::Success();
 }
 
-CopyResult FileCopier::CopyOne(const fs::path& source, const fs::path& target,
-                               const std::string& name) {
+CopyResult FileCopier::CopyOne(const CopyEntry& entry, const fs::path& source,
+                               const fs::path& target) {
+    const std::string& name = entry.name;
     if (std::error_code opened = transfer_.Open(source)) {
         return CopyResult::FileFailed(name, opened);
     }
     if (!transfer_.IsRegularFile()) {
         return CopyResult::FileFailed(name, "it is no longer a regular file");
+    }
+    // Only the file the plan checked is copied: a link put in its place since, to a file
+    // outside the source folder or anywhere else, is not followed.
+    if (transfer_.Identity() != entry.identity) {
+        return CopyResult::FileFailed(name, "another file has taken its place");
     }
     fileBytes_ = 0;
     fileSize_ = transfer_.Size();

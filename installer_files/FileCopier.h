@@ -30,8 +30,9 @@ namespace kitforge {
 // Results: Success; Cancelled when the progress asked to stop; Failed with the message of
 // CopyResult when the output folder is the source folder itself, also by way of a link (nothing
 // is copied), when the output folder cannot be created or listed, or when a file cannot be read,
-// written, given its attributes or renamed into place (the copy stops at that file). Messages
-// and progress name a file by its name in the source folder.
+// written, given its attributes or renamed into place, or when another file has taken its place
+// in the source folder since the plan was read (the copy stops at that file). Messages and
+// progress name a file by its name in the source folder.
 class FileCopier {
 public:
     explicit FileCopier(CopyProgress& progress) : progress_(progress) {}
@@ -48,8 +49,8 @@ public:
 
 private:
     CopyResult PrepareOutput(const CopyPlan& plan, const std::filesystem::path& outputFolder);
-    CopyResult CopyOne(const std::filesystem::path& source, const std::filesystem::path& target,
-                       const std::string& name);
+    CopyResult CopyOne(const CopyEntry& entry, const std::filesystem::path& source,
+                       const std::filesystem::path& target);
     bool StepDone(std::size_t bytes);
 
     CopyProgress& progress_;

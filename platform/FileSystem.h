@@ -25,6 +25,9 @@ struct FileIdentity {
 };
 // Nothing when the file is missing or cannot be examined.
 std::optional<FileIdentity> IdentityOf(const std::filesystem::path& path);
+// Which entry a path names, its last component not followed: for a link, the link itself.
+// Nothing when there is no such entry or it cannot be examined.
+std::optional<FileIdentity> IdentityOfEntry(const std::filesystem::path& path);
 
 // The whole contents of a regular file. Nothing when the file is missing, is no regular file
 // (a pipe under its name is never waited for), holds more than maxBytes or cannot be read.

@@ -7,6 +7,8 @@
 #include <memory>
 #include <system_error>
 
+#include "platform/FileSystem.h"
+
 namespace kitforge {
 
 // Copies files one at a time, each with its permission bits and its access and modification
@@ -32,6 +34,7 @@ public:
     // Of the open source, as it was when opened.
     bool IsRegularFile() const;
     std::uint64_t Size() const;
+    FileIdentity Identity() const;
 
     // Copies the open source to target, replacing a file there. Returns the cause of a failure,
     // or std::errc::operation_canceled when stepDone stopped the copy.

@@ -38,6 +38,14 @@ std::optional<FileIdentity> IdentityOf(const fs::path& path) {
     return IdentityOfStatus(status);
 }
 
+std::optional<FileIdentity> IdentityOfEntry(const fs::path& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    return IdentityOfStatus(status);
+}
+
 std::optional<std::string> ReadRegularFile(const fs::path& path, std::uint64_t maxBytes) {
     // O_NONBLOCK keeps a FIFO under the file's name from stalling the open.
     const FileHandle file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));

@@ -69,6 +69,11 @@ std::uint64_t FileTransfer::Size() const {
     return static_cast<std::uint64_t>(source_->status.st_size);
 }
 
+FileIdentity FileTransfer::Identity() const {
+    return FileIdentity{static_cast<std::uint64_t>(source_->status.st_dev),
+                        static_cast<std::uint64_t>(source_->status.st_ino)};
+}
+
 std::error_code FileTransfer::CopyTo(const fs::path& target, const StepDone& stepDone) {
     StagingFile copy;
     std::error_code error = copy.Create(target.parent_path());

@@ -108,6 +108,55 @@ TEST_F(CopyPlanRead, FailsForAFolderThatCannotBeListedAndDropsTheEarlierPlan) {
     }
 }
 
+// The set lies in "set" beside a file it must not hand on; each case adds links to the set, and
+// the set is read both by its own path and through a link to it.
+TEST_F(CopyPlanRead, RefusesALinkToAFileOutsideTheFolderAndTakesOneToAFileOfItsOwn) {
+    Write("secret", "not for the set");
+    fs::create_directories(root_ / "set" / "sub");
+    Write("set/a.dat", "in the set");
+    Write("set/sub/inner", "below the set");
+    fs::create_directory_symlink("set", root_ / "set-link");
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"absolute path out", {{"c.dat", (root_ / "secret").string()}}, true},
+        {"relative path out", {{"c.dat", "../secret"}}, true},
+        {"into a subfolder", {{"c.dat", "sub/inner"}}, true},
+        {"to a link that leads out", {{"c.dat", "d.dat"}, {"d.dat", "../secret"}}, true},
+        {"out and back in", {{"c.dat", "../set/a.dat"}}, false},
+        {"through a link to the folder", {{"c.dat", (root_ / "set-link/a.dat").string()}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [name, target] : c.links) {
+            fs::create_symlink(target, root_ / "set" / name);
+        }
+        for (const fs::path& folder : {root_ / "set", root_ / "set-link"}) {
+            SCOPED_TRACE(folder.string());
+            CopyPlan plan;
+            const CopyResult result = plan.Read(folder);
+
+            if (c.refused) {
+                EXPECT_EQ(result.Message(),
+                          "Cannot copy \"c.dat\": it is a link to a file outside the folder \"" +
+                              folder.string() + "\"");
+                EXPECT_TRUE(plan.Entries().empty());
+                EXPECT_EQ(plan.TotalBytes(), 0u);
+            } else {
+                ASSERT_TRUE(result.Succeeded()) << result.Message();
+                EXPECT_EQ(Names(plan), (std::vector<std::string>{"a.dat", "c.dat"}));
+                EXPECT_EQ(plan.TotalBytes(), 20u);
+            }
+        }
+        for (const auto& link : c.links) {
+            fs::remove(root_ / "set" / link.first);
+        }
+    }
+}
+
 TEST_F(FolderListing, ListsEveryEntryButSelfAndParentWithItsFolderFlag) {
     MakeMixedFolder(true);
     std::error_code error = std::make_error_code(std::errc::io_error);

@@ -332,6 +332,38 @@ TEST_F(FileCopierRun, NamesASourceFileThatCannotBeOpenedAndKeepsItsOldCopy) {
     EXPECT_EQ(NamesIn(output_), (std::vector<std::string>{"a", "b"}));
 }
 
+TEST_F(FileCopierRun, CopiesNothingWhenALinkLeadsOutOfTheSourceFolder) {
+    Write(root_ / "shadow", "root only");
+    SetMode(root_ / "shadow", 0600);
+    Write(source_ / "a.dat", "a");
+    fs::create_symlink(root_ / "shadow", source_ / "c.dat");
+    Write(source_ / "z.dat", "z");
+
+    const CopyResult result = Copy();
+
+    EXPECT_EQ(result.Message(),
+              "Cannot copy \"c.dat\": it is a link to a file outside the folder \"" +
+                  source_.string() + "\"");
+    EXPECT_TRUE(progress_.starts.empty());
+    EXPECT_FALSE(fs::exists(output_));
+}
+
+// A link put in place of a planned file, after the plan was read, is not followed.
+TEST_F(FileCopierRun, StopsAtAFileThatAnotherTookThePlaceOfAfterThePlan) {
+    Write(root_ / "shadow", "root only");
+    Write(source_ / "a", "a");
+    Write(source_ / "b", "b");
+    CopyPlan plan;
+    ASSERT_TRUE(plan.Read(source_).Succeeded());
+    fs::remove(source_ / "b");
+    fs::create_symlink(root_ / "shadow", source_ / "b");
+
+    const CopyResult result = FileCopier(progress_).Run(plan, output_);
+
+    EXPECT_EQ(result.Message(), "Cannot copy \"b\": another file has taken its place");
+    EXPECT_EQ(NamesIn(output_), std::vector<std::string>{"a"});
+}
+
 TEST_F(FileCopierRun, LeavesAFolderInPlaceOfAFileAndNoTemporaryFile) {
     Write(source_ / "data", "new");
     fs::create_directories(output_ / "data");
