@@ -53,8 +53,9 @@ std::string InstallerVersion(const std::string& path) {
 }
 
 // The copies keep their sources' permissions, but the options file must be writable in the
-// output folder. Only the files the copy wrote are changed, under the names it wrote them: a
-// copy that replaced a file named in another case has that file's name.
+// output folder. Only the files the copy wrote are changed, under the names it wrote them (a
+// copy that replaced a file named in another case has that file's name), and a link found
+// under such a name is left alone, so nothing outside the output folder becomes writable.
 void MakeCopiesWritable(const std::string& outputFolder, const std::vector<std::string>& names) {
     for (const std::string& name : names) {
         // A copy whose attributes cannot be changed is left as it is; the writability test of

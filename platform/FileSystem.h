@@ -39,11 +39,13 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path,
 // nothing and holds nothing afterwards. Two of these tests at once do not fail each other.
 bool OpensForUpdate(const std::filesystem::path& path);
 
-// The read-only attribute: set when the file's owner may not write it. Both follow links.
-// Nothing when the attributes cannot be read.
+// The read-only attribute: set when the file's owner may not write it. Follows links. Nothing
+// when the attributes cannot be read.
 std::optional<bool> IsReadOnly(const std::filesystem::path& file);
-// Clears the attribute, leaving the others as they were. False when the attributes cannot be
-// read or changed; true when the file is writable by its owner afterwards.
+// Clears the attribute of the regular file that the path names itself, leaving the others as
+// they were. A link is never followed, so that a link put in a folder cannot make a file
+// elsewhere writable. False for a link or anything but a regular file, and when the attributes
+// cannot be read or changed; true when the file is writable by its owner afterwards.
 bool ClearReadOnly(const std::filesystem::path& file);
 
 }  // namespace kitforge

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 
 #include "platform/posix/FileHandle.h"
 
@@ -85,16 +86,20 @@ std::optional<bool> IsReadOnly(const fs::path& file) {
 }
 
 bool ClearReadOnly(const fs::path& file) {
-    const std::optional<bool> readOnly = IsReadOnly(file);
-    if (!readOnly) {
+    // O_PATH opens the entry itself, without reading it or waking a device, and with O_NOFOLLOW
+    // a link stays a link; every look and the change below then go to that one file.
+    const FileHandle entry(::open(file.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    struct stat status {};
+    if (!entry.IsOpen() || ::fstat(entry.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
         return false;
     }
-    if (!*readOnly) {
+    if ((status.st_mode & S_IWUSR) != 0) {
         return true;
     }
-    std::error_code error;
-    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add, error);
-    return !error;
+    // fchmod refuses a descriptor opened with O_PATH; its name under /proc leads to exactly
+    // the file it holds.
+    const std::string held = "/proc/self/fd/" + std::to_string(entry.Get());
+    return ::chmod(held.c_str(), (status.st_mode & 07777) | S_IWUSR) == 0;
 }
 
 }  // namespace kitforge

@@ -456,6 +456,25 @@ TEST_F(ReadOnlyAttribute, ClearingGivesTheOwnerWriteAndKeepsOtherBits) {
     }
 }
 
+// A link in a folder whose files are made writable must not make a file elsewhere writable.
+TEST_F(ReadOnlyAttribute, ClearingTakesNoLinkAndLeavesWhatItLeadsTo) {
+    const fs::path file = root_ / "elsewhere";
+    Write(file, "x");
+    SetMode(file, 0444);
+    fs::create_directory(root_ / "folder");
+    SetMode(root_ / "folder", 0555);
+    fs::create_symlink(file, root_ / "link to a file");
+    fs::create_symlink("folder", root_ / "link to a folder");
+    fs::create_symlink("missing", root_ / "dangling link");
+
+    for (const char* name : {"link to a file", "link to a folder", "dangling link", "folder"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(ClearReadOnly(root_ / name));
+    }
+    EXPECT_EQ(Mode(file), static_cast<fs::perms>(0444));
+    EXPECT_EQ(Mode(root_ / "folder"), static_cast<fs::perms>(0555));
+}
+
 TEST_F(ReadOnlyAttribute, OfAMissingFileCannotBeReadOrCleared) {
     EXPECT_EQ(IsReadOnly(root_ / "missing"), std::nullopt);
     EXPECT_FALSE(ClearReadOnly(root_ / "missing"));

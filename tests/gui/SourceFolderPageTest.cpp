@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -227,6 +228,36 @@ TEST_F(SourceFolderPage, OptionsFileNamedInOtherCaseReplacesTheOlderOneUnderItsN
     EXPECT_EQ(ReadFile(out + "/Instopt.ini"), VersionFile("5.2.1"));
     EXPECT_TRUE(OwnerMayWrite(out + "/Instopt.ini"));
     EXPECT_TRUE(State().filesCopied);
+    CancelOn(IDD_SETTINGS);
+}
+
+// Of the set's entries only its regular files are copied. Entries of the output folder under the
+// names of the others, pipes here, stay read-only: a file of the administrator's, and a link,
+// together with the file elsewhere that it leads to.
+TEST_F(SourceFolderPage, CopyMakesWritableOnlyWhatItWroteAndFollowsNoLink) {
+    TempDir dir;
+    const std::string source = WriteInstallerSet(dir, "Setup");
+    for (const char* name : {"/notes.txt", "/readme.txt"}) {
+        ASSERT_EQ(::mkfifo((source + name).c_str(), 0644), 0);
+    }
+    const std::string out = dir / "out";
+    const std::string elsewhere = dir.Write("elsewhere.txt", "not part of the set");
+    const std::string readme = dir.Write("out/readme.txt", "the administrator's");
+    MakeReadOnly(elsewhere);
+    MakeReadOnly(readme);
+    fs::create_symlink(elsewhere, out + "/notes.txt");
+    GoToSourcePage(out);
+    Driver::Type(IDD_SOURCE_FOLDER, IDC_SOURCE_FOLDER, source);
+    PressNext();
+    ExpectMessage(true, CopyQuestion(source, out));
+    AnswerAndCopy(Answer::Ok);
+    ExpectNoMessage();
+    ASSERT_TRUE(Driver::IsShown(IDD_SETTINGS)) << Driver::Screen();
+
+    EXPECT_TRUE(OwnerMayWrite(out + "/Instopt.ini"));
+    EXPECT_FALSE(OwnerMayWrite(readme));
+    EXPECT_FALSE(OwnerMayWrite(elsewhere));
+    EXPECT_TRUE(fs::is_symlink(out + "/notes.txt"));
     CancelOn(IDD_SETTINGS);
 }
 
