@@ -1,6 +1,5 @@
 #include "platform/posix/TemporaryFile.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,19 +10,16 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
+
+#include "platform/posix/LeftoverFiles.h"
 
 namespace kitforge {
 
 namespace {
 
-// The characters and length of the unique part of a name, as mkstemp makes them, so that
-// RemoveStale recognises the names of both kinds of file.
-constexpr std::string_view kNameCharacters =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-constexpr std::size_t kUniqueLength = 6;
-// Around the unique part: a name no person would give a file, so that the cleanup of what a
-// killed writer left can never take a file of the administrator's.
+// The unique part of a name is of mkstemp's kind for both kinds of file, so that RemoveStale
+// recognises the names of both. Around the unique part: a name no person would give a file, so
+// that the cleanup of what a killed writer left can never take a file of the administrator's.
 constexpr std::string_view kNameTag = "kitforge-";
 constexpr std::string_view kNameEnd = ".tmp";
 // A clash needs another file of exactly that name; the bound only stops a folder full of them.
@@ -83,9 +79,9 @@ std::string UniqueSuffix(int attempt) {
                          (static_cast<std::uint64_t>(::getpid()) << 32U) ^
                          static_cast<std::uint64_t>(attempt);
     std::string suffix;
-    for (std::size_t i = 0; i < kUniqueLength; ++i) {
+    for (std::size_t i = 0; i < kUniqueNameLength; ++i) {
         seed = seed * kMultiplier + kIncrement;
-        suffix += kNameCharacters[(seed >> 33U) % kNameCharacters.size()];
+        suffix += kUniqueNameCharacters[(seed >> 33U) % kUniqueNameCharacters.size()];
     }
     return suffix;
 }
@@ -101,19 +97,6 @@ bool LinkDescriptor(int descriptor, const std::string& path) {
     }
     return ::linkat(descriptor, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0;
 }
-
-bool IsStaleName(std::string_view name, std::string_view prefix) {
-    if (name.size() != prefix.size() + kUniqueLength + kNameEnd.size() ||
-        !name.starts_with(prefix) || !name.ends_with(kNameEnd)) {
-        return false;
-    }
-    name = name.substr(prefix.size(), kUniqueLength);
-    return name.find_first_not_of(kNameCharacters) == std::string_view::npos;
-}
-
-struct FolderCloser {
-    void operator()(DIR* folder) const { ::closedir(folder); }
-};
 
 }  // namespace
 
@@ -192,21 +175,10 @@ bool TemporaryFile::CommitOver(const std::string& target) {
 }
 
 void TemporaryFile::RemoveStale(const std::string& target) {
-    const std::string folder = FolderOf(target);
-    const std::unique_ptr<DIR, FolderCloser> listing(::opendir(folder.c_str()));
-    if (!listing) {
-        return;
-    }
     const std::string prefix = DotPrefix(target);
-    const int folderDescriptor = ::dirfd(listing.get());
-    while (const dirent* entry = ::readdir(listing.get())) {
-        struct stat status {};
-        if (IsStaleName(entry->d_name, prefix) &&
-            ::fstatat(folderDescriptor, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(status.st_mode)) {
-            ::unlinkat(folderDescriptor, entry->d_name, 0);
-        }
-    }
+    RemoveLeftoverFiles(FolderOf(target), [&prefix](std::string_view name) {
+        return IsUniqueName(name, prefix, kNameEnd);
+    });
 }
 
 }  // namespace kitforge

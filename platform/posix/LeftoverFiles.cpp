@@ -1,0 +1,46 @@
+#include "platform/posix/LeftoverFiles.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+
+namespace kitforge {
+
+namespace {
+
+struct FolderCloser {
+    void operator()(DIR* folder) const { ::closedir(folder); }
+};
+
+}  // namespace
+
+bool IsUniqueName(std::string_view name, std::string_view prefix, std::string_view end) {
+    if (name.size() != prefix.size() + kUniqueNameLength + end.size() ||
+        !name.starts_with(prefix) || !name.ends_with(end)) {
+        return false;
+    }
+    name = name.substr(prefix.size(), kUniqueNameLength);
+    return name.find_first_not_of(kUniqueNameCharacters) == std::string_view::npos;
+}
+
+void RemoveLeftoverFiles(const std::string& folder,
+                         const std::function<bool(std::string_view name)>& isLeftover) {
+    const std::unique_ptr<DIR, FolderCloser> listing(::opendir(folder.c_str()));
+    if (!listing) {
+        return;
+    }
+    const int folderDescriptor = ::dirfd(listing.get());
+    while (const dirent* entry = ::readdir(listing.get())) {
+        struct stat status {};
+        if (isLeftover(entry->d_name) &&
+            ::fstatat(folderDescriptor, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(status.st_mode)) {
+            ::unlinkat(folderDescriptor, entry->d_name, 0);
+        }
+    }
+}
+
+}  // namespace kitforge
