@@ -42,6 +42,8 @@ CopyResult FileCopier::PrepareOutput(const CopyPlan& plan, const fs::path& outpu
     if (error) {
         return CopyResult::FolderNotCreated(outputFolder.string(), error);
     }
+    // Before the names are read, so that what a killed copy left neither stays nor counts.
+    transfer_.EnterFolder(outputFolder);
     // Without the names, a copy could land beside a file it was meant to replace.
     if (std::error_code unlisted = outputNames_.Read(outputFolder)) {
         return CopyResult::FolderUnreadable(outputFolder.string(), unlisted);

@@ -17,6 +17,9 @@ namespace kitforge {
 // never damages the file it was to replace. The copies are not flushed to disk: a crash of the
 // program is covered, a crash of the machine may lose recent copies. Buffers are kept from one
 // file to the next; not for use by two copies at once.
+//
+// A copy killed before its rename leaves its temporary file; the next transfer to enter that
+// folder removes it, unless another transfer is writing there at the time (see EnterFolder).
 class FileTransfer {
 public:
     // The most a step copies between two reports.
@@ -28,6 +31,14 @@ public:
     ~FileTransfer();
     FileTransfer(const FileTransfer&) = delete;
     FileTransfer& operator=(const FileTransfer&) = delete;
+
+    // Takes folder as the one the following copies are written into. When no other transfer is
+    // writing there, first removes the temporary files that killed copies left in it, files of
+    // the transfer's own naming only. Then holds a share of the folder until another folder is
+    // taken or the transfer is destroyed, so that a transfer entering it meanwhile leaves this
+    // one's temporary files alone. Nothing here makes a copy fail: where the folder cannot be
+    // held, nothing is removed.
+    void EnterFolder(const std::filesystem::path& folder);
 
     // Opens the next source, closing any earlier one; a pipe under its name is never waited for.
     std::error_code Open(const std::filesystem::path& source);
@@ -45,6 +56,8 @@ private:
     std::unique_ptr<Source> source_;
     struct Buffers;
     std::unique_ptr<Buffers> buffers_;
+    struct FolderHold;
+    std::unique_ptr<FolderHold> folder_;
 };
 
 }  // namespace kitforge

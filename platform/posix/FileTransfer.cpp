@@ -1,6 +1,7 @@
 #include "platform/FileTransfer.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,12 +44,40 @@ struct FileTransfer::Buffers {
     DataCopier data;
 };
 
+// Every transfer writing into a folder holds a shared flock on it, and only one that gets the
+// lock exclusively, so that no other holds a share, removes temporary files, before it makes any
+// of its own. The kernel drops the lock of a killed process with its descriptors, so what that
+// process left counts as abandoned at once. Where the file system takes no such lock, the
+// exclusive lock fails too and nothing is removed.
+struct FileTransfer::FolderHold {
+    FileHandle folder;
+};
+
 static_assert(FileTransfer::kStepBytes == DataCopier::kStepBytes);
 
 FileTransfer::FileTransfer()
-    : source_(std::make_unique<Source>()), buffers_(std::make_unique<Buffers>()) {}
+    : source_(std::make_unique<Source>()),
+      buffers_(std::make_unique<Buffers>()),
+      folder_(std::make_unique<FolderHold>()) {}
 
 FileTransfer::~FileTransfer() = default;
+
+void FileTransfer::EnterFolder(const fs::path& folder) {
+    // The share of an earlier folder goes first: held by this process, it would keep the
+    // exclusive lock from this transfer as from any other.
+    folder_->folder = FileHandle();
+    folder_->folder = FileHandle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder_->folder.IsOpen()) {
+        return;
+    }
+    if (::flock(folder_->folder.Get(), LOCK_EX | LOCK_NB) == 0) {
+        StagingFile::RemoveAbandoned(folder);
+    }
+    // Also turns the exclusive lock into a share. Never waited for, so another process holding
+    // the folder cannot stall the copy; without the share, only a cleanup that another transfer
+    // makes meanwhile could take a temporary file of this one, and that copy would then fail.
+    ::flock(folder_->folder.Get(), LOCK_SH | LOCK_NB);
+}
 
 std::error_code FileTransfer::Open(const fs::path& source) {
     source_ = std::make_unique<Source>();

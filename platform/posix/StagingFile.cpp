@@ -6,13 +6,19 @@
 #include <cerrno>
 #include <cstdio>
 #include <string>
+#include <string_view>
+
+#include "platform/posix/LeftoverFiles.h"
 
 namespace kitforge {
 
 namespace {
 
 // Short and fixed, so that the name stays within the length limit whatever file it stands for.
-constexpr const char* kNamePattern = ".kitforge-copy-XXXXXX";
+// The tag and the ending make a name that no person gives a file, so that the cleanup of what a
+// killed copy left never takes a file of the administrator's.
+constexpr std::string_view kNamePrefix = ".kitforge-copy-";
+constexpr std::string_view kNameEnd = ".tmp";
 
 std::error_code LastError() {
     return {errno, std::generic_category()};
@@ -28,8 +34,11 @@ StagingFile::~StagingFile() {
 }
 
 std::error_code StagingFile::Create(const std::filesystem::path& folder) {
-    std::string name = (folder / kNamePattern).string();
-    const int fd = ::mkstemp(name.data());
+    std::string pattern(kNamePrefix);
+    pattern += "XXXXXX";
+    pattern += kNameEnd;
+    std::string name = (folder / pattern).string();
+    const int fd = ::mkstemps(name.data(), static_cast<int>(kNameEnd.size()));
     if (fd < 0) {
         return LastError();
     }
@@ -48,6 +57,12 @@ std::error_code StagingFile::CommitAs(const std::filesystem::path& target) {
     }
     committed_ = true;
     return {};
+}
+
+void StagingFile::RemoveAbandoned(const std::filesystem::path& folder) {
+    RemoveLeftoverFiles(folder.string(), [](std::string_view name) {
+        return IsUniqueName(name, kNamePrefix, kNameEnd);
+    });
 }
 
 }  // namespace kitforge

@@ -7,9 +7,11 @@
 
 namespace kitforge {
 
-// A new file under a unique dot-prefixed name in a folder, written through Fd() and then renamed
-// into place by CommitAs. Until it is committed, destroying it closes and removes it, so an
-// abandoned copy never leaves a partial file behind, neither under its own name nor the target's.
+// A new file under a unique name ".kitforge-copy-XXXXXX.tmp" in a folder, written through Fd()
+// and then renamed into place by CommitAs. Until it is committed, destroying it closes and
+// removes it, so an abandoned copy never leaves a partial file behind, neither under its own name
+// nor the target's. A process killed while it writes leaves the file under its own name, which
+// RemoveAbandoned takes away.
 class StagingFile {
 public:
     StagingFile() = default;
@@ -27,6 +29,12 @@ public:
     // Closes the file and renames it to target, replacing a file there in one step. On failure
     // the file is still removed by the destructor and whatever stands at target is untouched.
     std::error_code CommitAs(const std::filesystem::path& target);
+
+    // Removes from the folder the regular files named ".kitforge-copy-XXXXXX.tmp", XXXXXX six
+    // letters or digits: what copies killed before their rename left. Links and folders of such
+    // names stay, and so do files of any other name. Only safe while no other copy writes into
+    // the folder, which FileTransfer::EnterFolder sees to.
+    static void RemoveAbandoned(const std::filesystem::path& folder);
 
 private:
     FileHandle fd_;

@@ -2,13 +2,16 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -53,6 +56,20 @@ public:
     std::vector<Start> starts;
     std::vector<std::uint64_t> steps;
     std::vector<std::uint64_t> totals;
+};
+
+// Calls a test's hook with the bytes done after each step of the copy.
+class HookedProgress : public CopyProgress {
+public:
+    explicit HookedProgress(std::function<void(std::uint64_t bytesDone)> hook)
+        : hook_(std::move(hook)) {}
+
+    void FileStarted(const std::string&, std::uint64_t, std::uint64_t) override {}
+    void BytesCopied(std::uint64_t bytesDone, std::uint64_t) override { hook_(bytesDone); }
+    bool CancelRequested() override { return false; }
+
+private:
+    std::function<void(std::uint64_t)> hook_;
 };
 
 std::string Read(const fs::path& file) {
@@ -388,6 +405,108 @@ TEST_F(FileCopierRun, ReportsAnOutputFolderThatCannotBeCreated) {
     EXPECT_EQ(result.Message(),
               "Cannot create the folder \"" + output.string() + "\": Not a directory");
     EXPECT_EQ(Read(root_ / "blocker"), "a file in the way");
+}
+
+TEST_F(FileCopierRun, NextCopyRemovesTheTemporaryFileOfAKilledCopy) {
+    Write(source_ / "a", "a");
+    Write(source_ / "big", std::string(3 * kMiB, 'b'));
+    fs::create_directory(output_);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        HookedProgress killAfterOneStep([](std::uint64_t bytesDone) {
+            if (bytesDone > 1) {
+                ::raise(SIGKILL);
+            }
+        });
+        CopyPlan plan;
+        static_cast<void>(plan.Read(source_));
+        static_cast<void>(FileCopier(killAfterOneStep).Run(plan, output_));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+    const std::vector<std::string> left = NamesIn(output_);
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(left[1], "a");
+    EXPECT_TRUE(left[0].starts_with(".kitforge-copy-") && left[0].ends_with(".tmp")) << left[0];
+    EXPECT_EQ(fs::file_size(output_ / left[0]), kMiB) << "the big file's first step";
+
+    ASSERT_TRUE(Copy().Succeeded());
+
+    EXPECT_EQ(NamesIn(output_), (std::vector<std::string>{"a", "big"}));
+}
+
+TEST_F(FileCopierRun, RemovesOnlyItsOwnTemporaryNamesAndNeverALinkOrFolder) {
+    struct Case {
+        std::string name;
+        bool removed;
+    };
+    const std::vector<Case> cases = {
+        {".kitforge-copy-AbC123.tmp", true},
+        {".kitforge-copy-zzzzzz.tmp", true},
+        // What a person might call a file stays, however close to the pattern.
+        {".kitforge-copy-abcdef", false},
+        {".kitforge-copy-abcde.tmp", false},
+        {".kitforge-copy-abcdefg.tmp", false},
+        {".kitforge-copy-ab-def.tmp", false},
+        {".kitforge-copy-abcdef.tmp.old", false},
+        {".kitforge-copy-abcdef.TMP", false},
+        {".Kitforge-copy-abcdef.tmp", false},
+        {"kitforge-copy-abcdef.tmp", false},
+        {".kitforge-abcdef.tmp", false},
+        {".Instopt.ini.kitforge-abcdef.tmp", false},
+    };
+    fs::create_directory(output_);
+    Write(root_ / "elsewhere", "not the copy's");
+    fs::create_directory(output_ / ".kitforge-copy-Folder.tmp");
+    fs::create_symlink(root_ / "elsewhere", output_ / ".kitforge-copy-Link01.tmp");
+    std::vector<std::string> expected = {".kitforge-copy-Folder.tmp", ".kitforge-copy-Link01.tmp",
+                                         "Instopt.ini"};
+    for (const Case& c : cases) {
+        Write(output_ / c.name, "left");
+        if (!c.removed) {
+            expected.push_back(c.name);
+        }
+    }
+    std::sort(expected.begin(), expected.end());
+    Write(source_ / "Instopt.ini", "new");
+
+    ASSERT_TRUE(Copy().Succeeded());
+
+    EXPECT_EQ(NamesIn(output_), expected);
+    EXPECT_EQ(Read(root_ / "elsewhere"), "not the copy's");
+}
+
+// A second copy into the folder, started while the first writes a file, must leave that file's
+// temporary copy alone.
+TEST_F(FileCopierRun, CopyStartedDuringAnotherLeavesItsTemporaryFile) {
+    Write(source_ / "big", std::string(3 * kMiB, 'b'));
+    const fs::path otherSource = root_ / "other/";
+    fs::create_directory(otherSource);
+    Write(otherSource / "small", "from the other copy");
+    std::optional<CopyResult> other;
+    HookedProgress startOther([&](std::uint64_t) {
+        if (!other) {
+            HookedProgress quiet([](std::uint64_t) {});
+            CopyPlan plan;
+            other = plan.Read(otherSource);
+            if (other->Succeeded()) {
+                other = FileCopier(quiet).Run(plan, output_);
+            }
+        }
+    });
+    CopyPlan plan;
+    ASSERT_TRUE(plan.Read(source_).Succeeded());
+
+    const CopyResult result = FileCopier(startOther).Run(plan, output_);
+
+    EXPECT_TRUE(result.Succeeded()) << result.Message();
+    ASSERT_TRUE(other.has_value());
+    EXPECT_TRUE(other->Succeeded()) << other->Message();
+    EXPECT_EQ(NamesIn(output_), (std::vector<std::string>{"big", "small"}));
+    EXPECT_EQ(Read(output_ / "big"), Read(source_ / "big"));
 }
 
 // The kernel cannot copy in place out of a pipe, so this takes the buffered way.
