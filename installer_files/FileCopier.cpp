@@ -20,11 +20,12 @@ CopyResult FileCopier::Run(const CopyPlan& plan, const fs::path& outputFolder) {
             return CopyResult::Cancelled();
         }
         progress_.FileStarted(entry.name, bytesDone_, bytesTotal_);
-        const std::string& name = outputNames_.NameFor(entry.name);
+        const std::string name = outputNames_.NameFor(entry.name);
         CopyResult copied = CopyOne(entry, plan.SourceFolder() / entry.name, outputFolder / name);
         if (!copied.Succeeded()) {
             return copied;
         }
+        outputNames_.Add(name);
         written_.push_back(name);
     }
     return CopyResult::Success();

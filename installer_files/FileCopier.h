@@ -45,8 +45,8 @@ public:
     CopyResult Run(const CopyPlan& plan, const std::filesystem::path& outputFolder);
 
     // The names in the output folder under which the last Run wrote files, in the order it wrote
-    // them, also when it stopped early. A copy that replaced a file named in another case is
-    // listed under that file's name.
+    // them, also when it stopped early: one for each file copied. A copy that replaced a file
+    // named in another case is listed under that file's name.
     const std::vector<std::string>& WrittenNames() const { return written_; }
 
 private:

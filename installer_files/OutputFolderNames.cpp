@@ -42,4 +42,11 @@ const std::string& OutputFolderNames::NameFor(const std::string& name) const {
     return match != byFolded_.end() ? match->second : name;
 }
 
+void OutputFolderNames::Add(const std::string& name) {
+    // A name that matches none of the entries is the first of its folded form.
+    if (names_.insert(name).second) {
+        byFolded_.emplace(Folded(name), name);
+    }
+}
+
 }  // namespace kitforge

@@ -14,9 +14,9 @@ namespace kitforge {
 // the options file would go on finding the old one. A copied file therefore takes the name of an
 // entry that equals its own without regard to ASCII case and replaces that entry, as a file
 // system blind to case does: an entry of exactly its own name if there is one, else the first
-// such entry in byte order, the same choice ResolveOptionsFileName makes. Only the entries read
-// before the copy count: two files of a copy that differ only in case, with no entry to match,
-// both keep their own names.
+// such entry in byte order, the same choice ResolveOptionsFileName makes. The names a copy adds
+// count as entries from then on, so of two files of one copy whose names differ only in case the
+// later replaces the earlier, and every lookup of the name finds the one file.
 class OutputFolderNames {
 public:
     // Reads the names of the folder's entries, of every kind, replacing those read before.
@@ -25,6 +25,9 @@ public:
 
     // The name under which a file called name is written into the folder.
     const std::string& NameFor(const std::string& name) const;
+
+    // Counts a name under which a file was written into the folder as one of its entries.
+    void Add(const std::string& name);
 
 private:
     std::set<std::string> names_;

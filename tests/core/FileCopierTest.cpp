@@ -217,10 +217,6 @@ TEST_F(FileCopierRun, ReplacesAFileWhoseNameDiffersOnlyInCaseAndKeepsItsName) {
          {{"\xc3\x89t\xc3\xa9.txt", "old"}},
          {{"\xc3\xa9t\xc3\xa9.txt", "new"}},
          {{"\xc3\x89t\xc3\xa9.txt", "old"}, {"\xc3\xa9t\xc3\xa9.txt", "new"}}},
-        {"names of one copy differing in case stay apart",
-         {},
-         {{"B", "upper"}, {"b", "lower"}},
-         {{"B", "upper"}, {"b", "lower"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -247,6 +243,16 @@ TEST_F(FileCopierRun, ReplacesAFileWhoseNameDiffersOnlyInCaseAndKeepsItsName) {
             EXPECT_EQ(Read(ResolveOptionsFileName((output_ / name).string())), contents) << name;
         }
     }
+}
+
+TEST_F(FileCopierRun, OfTwoFilesWhoseNamesDifferOnlyInCaseTheLaterReplacesTheEarlier) {
+    Write(source_ / "SETUP.INI", "first in byte order");
+    Write(source_ / "Setup.ini", "second");
+
+    ASSERT_TRUE(Copy().Succeeded());
+
+    EXPECT_EQ(NamesIn(output_), std::vector<std::string>{"SETUP.INI"});
+    EXPECT_EQ(Read(output_ / "SETUP.INI"), "second");
 }
 
 TEST_F(FileCopierRun, ReportsFilesInByteOrderAndProgressInStepsOfAtMostOneMiB) {
