@@ -35,19 +35,20 @@ CopyResult FileCopier::PrepareOutput(const CopyPlan& plan, const fs::path& outpu
     // A folder that does not exist cannot be the other one; a missing source shows at its files.
     const std::optional<FileIdentity> source = IdentityOf(plan.SourceFolder());
     if (source && source == IdentityOf(outputFolder)) {
-        return CopyResult::SameFolder(plan.SourceFolder().string(), outputFolder.string());
+        return CopyResult::SameFolder(TextFromPath(plan.SourceFolder()),
+                                      TextFromPath(outputFolder));
     }
     // Also fails when something other than a folder stands in the way.
     std::error_code error;
     fs::create_directories(outputFolder, error);
     if (error) {
-        return CopyResult::FolderNotCreated(outputFolder.string(), error);
+        return CopyResult::FolderNotCreated(TextFromPath(outputFolder), error);
     }
     // Before the names are read, so that what a killed copy left neither stays nor counts.
     transfer_.EnterFolder(outputFolder);
     // Without the names, a copy could land beside a file it was meant to replace.
     if (std::error_code unlisted = outputNames_.Read(outputFolder)) {
-        return CopyResult::FolderUnreadable(outputFolder.string(), unlisted);
+        return CopyResult::FolderUnreadable(TextFromPath(outputFolder), unlisted);
     }
     return CopyResult::Success();
 }
