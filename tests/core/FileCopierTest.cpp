@@ -23,6 +23,7 @@
 #include "options/OptionsFileName.h"
 #include "platform/FileSystem.h"
 #include "platform/posix/DataCopier.h"
+#include "tests/support/Unprivileged.h"
 
 namespace kitforge {
 namespace {
@@ -253,6 +254,26 @@ TEST_F(FileCopierRun, OfTwoFilesWhoseNamesDifferOnlyInCaseTheLaterReplacesTheEar
 
     EXPECT_EQ(NamesIn(output_), std::vector<std::string>{"SETUP.INI"});
     EXPECT_EQ(Read(output_ / "SETUP.INI"), "second");
+}
+
+// Without the output folder's names, a copy could land beside the file it was to replace.
+TEST_F(FileCopierRun, StopsWhenTheOutputFolderCannotBeListed) {
+    Write(source_ / "INSTOPT.INI", "new");
+    fs::create_directory(output_);
+    Write(output_ / "Instopt.ini", "old");
+    SetMode(root_, 0755);
+    SetMode(source_, 0755);
+    SetMode(source_ / "INSTOPT.INI", 0644);
+    SetMode(output_, 0333);
+    const std::string expected =
+        "Cannot read the folder \"" + output_.string() + "\": Permission denied";
+
+    const bool stopped = test::RunUnprivileged([&] { return Copy().Message() == expected; });
+
+    SetMode(output_, 0755);
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(NamesIn(output_), std::vector<std::string>{"Instopt.ini"});
+    EXPECT_EQ(Read(output_ / "Instopt.ini"), "old");
 }
 
 TEST_F(FileCopierRun, ReportsFilesInByteOrderAndProgressInStepsOfAtMostOneMiB) {
