@@ -233,5 +233,75 @@ TEST_F(WholeWizard, ASecondRunKeepingTheFilesShowsWhatTheFirstWrote) {
     EXPECT_EQ(ReadFile(options), kAfterSession) << "writing the same values changes nothing";
 }
 
+// A set from the field: the medium spells the options file in capitals and quotes its values,
+// and the output folder still holds an older options file of an earlier run.
+constexpr std::string_view kQuotedOriginal =
+    "[General]\r\n"
+    "APP_VERSION=\"5.2.1\"\r\n"
+    "[User_Info]\r\n"
+    "SILENT_INSTALL_DIRECTORY=\"\"\r\n"
+    "ICON_SHORTCUT_NAME='  Morvik Mail'\r\n"
+    "MAIL_DIRECTORY_PATH=''\r\n"
+    "SUPPRESS_REGISTRY_WARNINGS=\"0\"\r\n"
+    "CREATE_SHORTCUT=\"1\"\r\n"
+    "MAIL_DIRECTORY_PROMPT='1'\r\n"
+    "USER_FILE1=\"\"\r\n"
+    "USER_FILE2=\"\"\r\n"
+    "USER_FILE3=\"\"\r\n"
+    "USER_FILE_MODE=\"OverwriteNewer\"\r\n"
+    "[Included]\r\n"
+    "INSTALL_TONEBRISK= \"1\" \r\n"
+    "[Custom]\r\n"
+    "PopServer=\"pop.old.example\"\r\n"
+    "SmtpAuthAllowed=\"1\"\r\n";
+
+class FieldSet : public WholeWizard {
+protected:
+    void SetUp() override {
+        chmod(dir.Write("cd/Setup/INSTOPT.INI", kQuotedOriginal).c_str(), 0444);
+        dir.Write("cd/Setup/setup.exe", "program");
+        dir.Write("out/Instopt.ini",
+                  "[General]\r\nAPP_VERSION=5.2.1\r\n[Custom]\r\nPopServer=stale\r\n");
+        WizardTest::SetUp();
+    }
+};
+
+TEST_F(FieldSet, EndsWithOneOptionsFileHoldingTheChoicesAndEveryOtherLineAsItWas) {
+    Driver::Type(IDD_OUTPUT_FOLDER, IDC_OUTPUT_FOLDER, output);
+    Driver::Click(IDD_OUTPUT_FOLDER, IDC_NEXT);
+    Driver::Type(IDD_SOURCE_FOLDER, IDC_SOURCE_FOLDER, source);
+    Driver::Click(IDD_SOURCE_FOLDER, IDC_NEXT);
+    const auto replace = Driver::Message();
+    ASSERT_TRUE(replace.has_value()) << Driver::Screen();
+    EXPECT_NE(replace->text.find("already contains"), std::string::npos) << replace->text;
+    Driver::AnswerMessage(Answer::Ok);
+    const auto copy = Driver::Message();
+    ASSERT_TRUE(copy.has_value()) << Driver::Screen();
+    Driver::AnswerMessage(Answer::Ok);
+    ASSERT_TRUE(Driver::IsShown(IDD_SETTINGS))
+        << "no different-version question: " << Driver::Screen();
+    EXPECT_EQ(NamesIn(output), (std::vector<std::string>{"Instopt.ini", "setup.exe"}));
+
+    EXPECT_EQ(Driver::Rows(IDD_SETTINGS, IDC_SETTING_LIST),
+              (std::vector<std::string>{"POP Server Name", "SMTP Authorization Allowed?"}));
+    EXPECT_EQ(Driver::Text(IDD_SETTINGS, IDC_SETTING_VALUE), "pop.old.example");
+    Driver::ReplaceText(IDD_SETTINGS, IDC_SETTING_VALUE, "pop.site.example");
+    Driver::Click(IDD_SETTINGS, IDC_NEXT);
+    EXPECT_EQ(Driver::Text(IDD_DIRECTORIES, IDC_SHORTCUT_CAPTION), "  Morvik Mail");
+    EXPECT_TRUE(Driver::IsChecked(IDD_DIRECTORIES, IDC_CREATE_SHORTCUT));
+    EXPECT_TRUE(Driver::IsChecked(IDD_DIRECTORIES, IDC_PROMPT_DATA_DIRECTORY));
+    Driver::Click(IDD_DIRECTORIES, IDC_NEXT);
+    EXPECT_TRUE(Driver::IsChecked(IDD_COMPONENTS, IDC_INSTALL_TONEBRISK));
+    EXPECT_TRUE(Driver::IsChecked(IDD_COMPONENTS, IDC_OVERWRITE_OLDER));
+    Driver::Click(IDD_COMPONENTS, IDC_FINISH);
+    ASSERT_TRUE(Driver::WaitUntilEnded());
+
+    std::string expected(kQuotedOriginal);
+    const std::string_view old = "PopServer=\"pop.old.example\"";
+    expected.replace(expected.find(old), old.size(), "PopServer=pop.site.example");
+    EXPECT_EQ(ReadFile(options), expected);
+    EXPECT_EQ(NamesIn(output), (std::vector<std::string>{"Instopt.ini", "setup.exe"}));
+}
+
 }  // namespace
 }  // namespace kitforge::test
