@@ -23,7 +23,7 @@ namespace kitforge {
 //
 // Each file is written under a temporary name in the output folder and renamed into place once
 // complete, so a failed or cancelled copy leaves no partial file and never damages the file it
-// was to replace; the files completed before it stay. A copy killed part way leaves its
+// was to replace; the files completed before it stay. A copy killed while it writes leaves its
 // temporary file, which the next copy into the folder removes before it writes (FileTransfer).
 // The copy does not flush the files to the disk, since flushing each file made it several times
 // slower than a plain copy: a crash of the program is covered, a crash of the machine may lose

@@ -241,7 +241,7 @@ TEST_F(SourceFolderPage, CopyMakesWritableOnlyWhatItWroteAndFollowsNoLink) {
         ASSERT_EQ(::mkfifo((source + name).c_str(), 0644), 0);
     }
     const std::string out = dir / "out";
-    const std::string elsewhere = dir.Write("elsewhere.txt", "not part of the set");
+    const std::string elsewhere = dir.Write("elsewhere.txt", "outside the set");
     const std::string readme = dir.Write("out/readme.txt", "the administrator's");
     MakeReadOnly(elsewhere);
     MakeReadOnly(readme);
