@@ -255,8 +255,13 @@ constexpr std::string_view kQuotedOriginal =
     "PopServer=\"pop.old.example\"\r\n"
     "SmtpAuthAllowed=\"1\"\r\n";
 
-class FieldSet : public WholeWizard {
+class FieldSet : public WizardTest {
 protected:
+    TempDir dir;
+    std::string source = dir / "cd/Setup";
+    std::string output = dir / "out";
+    std::string options = dir / "out/Instopt.ini";
+
     void SetUp() override {
         chmod(dir.Write("cd/Setup/INSTOPT.INI", kQuotedOriginal).c_str(), 0444);
         dir.Write("cd/Setup/setup.exe", "program");
