@@ -1,11 +1,40 @@
 #include "options/OptionsFile.h"
 
+#include "options/IniEncoding.h"
 #include "options/IniInteger.h"
 #include "options/IniText.h"
 #include "options/ProfileFile.h"
 #include "options/ProfileValue.h"
 
 namespace kitforge {
+
+namespace {
+
+using EditOutcome = ProfileFile::EditOutcome;
+
+// Runs change on the text of a file's contents and puts the changed text back in the file's
+// own encoding. A file whose text decodes inexactly is refused even when change would keep it:
+// what change saw is not what the file holds.
+template <typename Change>
+EditOutcome EditText(std::string& contents, const Change& change) {
+    const IniEncoding encoding = IniEncoding::Of(contents);
+    IniEncoding::Decoded decoded = encoding.Decode(std::move(contents));
+    if (!decoded.exact) {
+        return EditOutcome::Refuse;
+    }
+    IniText text(std::move(decoded.text));
+    if (!change(text)) {
+        return EditOutcome::Keep;
+    }
+    std::optional<std::string> encoded = encoding.Encode(std::move(text).Release());
+    if (!encoded) {
+        return EditOutcome::Refuse;
+    }
+    contents = std::move(*encoded);
+    return EditOutcome::Replace;
+}
+
+}  // namespace
 
 OptionsFile::OptionsFile(std::string path, LockWait wait)
     : path_(std::move(path)), wait_(std::move(wait)) {}
@@ -30,16 +59,11 @@ bool OptionsFile::WriteString(std::string_view section, std::string_view key,
         (value && !IniText::IsStorableValue(*value))) {
         return false;
     }
-    const auto edit = [&](std::string& contents) {
-        if (IniText::HasUtf16Mark(contents)) {
-            return ProfileFile::EditOutcome::Refuse;
-        }
-        IniText text(std::move(contents));
-        const bool changed = value ? text.Set(section, key, *value) : text.Remove(section, key);
-        contents = std::move(text).Release();
-        return changed ? ProfileFile::EditOutcome::Replace : ProfileFile::EditOutcome::Keep;
+    const auto change = [&](IniText& text) {
+        return value ? text.Set(section, key, *value) : text.Remove(section, key);
     };
-    return ProfileFile(path_, wait_).Update(edit);
+    return ProfileFile(path_, wait_).Update(
+        [&change](std::string& contents) { return EditText(contents, change); });
 }
 
 bool OptionsFile::WriteInt(std::string_view section, std::string_view key, int value) {
@@ -50,10 +74,11 @@ bool OptionsFile::WriteInt(std::string_view section, std::string_view key, int v
 std::optional<std::string> OptionsFile::StoredValue(std::string_view section,
                                                     std::string_view key) const {
     std::optional<std::string> contents = ProfileFile(path_).Read();
-    if (!contents || IniText::HasUtf16Mark(*contents)) {
+    if (!contents) {
         return std::nullopt;
     }
-    const IniText text(std::move(*contents));
+    const IniEncoding encoding = IniEncoding::Of(*contents);
+    const IniText text(encoding.Decode(std::move(*contents)).text);
     const std::optional<std::string_view> value = text.Find(section, key);
     if (!value) {
         return std::nullopt;

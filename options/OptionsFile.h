@@ -13,6 +13,10 @@ namespace kitforge {
 // neither its contents nor an open file in between. The file's layout and how it is found are
 // those of IniText and ProfileFile; values are returned as the installer reads them: without
 // the quotes around a quoted value, otherwise exactly as stored, untrimmed (see ProfileValue).
+// The wizard's names and values are UTF-8, kept as they are in a file of bytes. A file in UTF-16
+// is read and written through its text decoded to UTF-8 and keeps its byte order and mark (see
+// IniEncoding); one whose text does not decode exactly is read as far as it decodes but never
+// written, so that no write loses what it could not read.
 // Which file the wizard works on is the application object's choice (CWizardApp::SelectFile).
 class OptionsFile {
 public:
@@ -21,8 +25,8 @@ public:
 
     const std::string& Path() const { return path_; }
 
-    // The key's value, or defaultValue when the file, its section or the key is missing, the
-    // path is empty, or the file is in UTF-16. A present key with an empty value reads empty.
+    // The key's value, or defaultValue when the file, its section or the key is missing or the
+    // path is empty. A present key with an empty value reads empty.
     std::string ReadString(std::string_view section, std::string_view key,
                            std::string_view defaultValue = {}) const;
     // The key's value read as ParseIniInteger does, or defaultValue where ReadString would give
@@ -32,8 +36,9 @@ public:
     // Sets the key to value exactly as given, or removes the key when value is nothing
     // (removing a missing key succeeds without touching the file). Returns false, changing
     // nothing, when the path is empty, the section, key or value cannot be stored in the
-    // layout (see IniText's IsStorable functions), the file is in UTF-16, or ProfileFile::Update
-    // fails (read-only file, missing folder, file that cannot be replaced).
+    // layout (see IniText's IsStorable functions), the file is in UTF-16 and either does not
+    // decode exactly or would have to hold a section, key or value that is not valid UTF-8, or
+    // ProfileFile::Update fails (read-only file, missing folder, file that cannot be replaced).
     bool WriteString(std::string_view section, std::string_view key,
                      std::optional<std::string_view> value);
     // WriteString with value as decimal text (a minus sign if negative, then the digits).

@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/WizardState.h"
 #include "options/OptionsFile.h"
+#include "options/ProfileFile.h"
 #include "tests/support/TempDir.h"
 
 namespace kitforge {
@@ -301,21 +303,182 @@ TEST_F(OptionsFileWrite, FailsWithNoFileSelected) {
     EXPECT_EQ(Options().ReadString("Custom", "A", "d"), "d");
 }
 
-TEST_F(OptionsFileUtf16, LeavesAUtf16FileUntouched) {
-    const std::string files[] = {"\xFF\xFE[\0C\0]\0\r\0\n\0A\0=\0001\0"s,
-                                 "\xFE\xFF\0[\0C\0]\0\r\0\n\0A\0=\0001"s,
-                                 "\xFF\xFE[C]\r\nA=1\r\n"s};
-    for (const std::string& contents : files) {
-        const std::string path = Use(contents);
-        const ino_t before = InodeOf(path);
-        EXPECT_EQ(Options().ReadString("C", "A", "d"), "d");
-        EXPECT_EQ(Options().ReadInt("C", "A", 7), 7);
-        EXPECT_FALSE(Options().WriteString("C", "A", "2"));
-        EXPECT_FALSE(Options().WriteString("C", "A", std::nullopt));
-        EXPECT_FALSE(Options().WriteString("New", "B", std::nullopt));
-        EXPECT_EQ(test::ReadFile(path), contents);
-        EXPECT_EQ(InodeOf(path), before);
+// A file saved as UTF-16 in the byte order asked for, behind that order's mark: the units are
+// the compiler's own encoding of the literal, so they are independent of the code under test.
+std::string Utf16File(std::u16string_view units, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t unit : units) {
+        const auto high = static_cast<char>(unit >> 8);
+        const auto low = static_cast<char>(unit & 0xFF);
+        bytes.push_back(bigEndian ? high : low);
+        bytes.push_back(bigEndian ? low : high);
     }
+    return bytes;
+}
+
+constexpr bool kByteOrders[] = {false, true};
+
+std::string OrderName(bool bigEndian) {
+    return bigEndian ? "big-endian" : "little-endian";
+}
+
+TEST_F(OptionsFileUtf16, ReadsNamesAndValuesAsUtf8) {
+    for (const bool bigEndian : kByteOrders) {
+        SCOPED_TRACE(OrderName(bigEndian));
+        Use(
+            Utf16File(u"[User_Info]\r\n"
+                      u"ICON_SHORTCUT_NAME=Courrier d'\u00E9t\u00E9 \U0001F600\r\n"
+                      u"CREATE_SHORTCUT=\"0\"\r\n"
+                      u"[R\u00E9glages]\n"
+                      u"Cl\u00E9=\u20AC",
+                      bigEndian));
+        EXPECT_EQ(Options().ReadString("User_Info", "ICON_SHORTCUT_NAME"),
+                  "Courrier d'\xC3\xA9t\xC3\xA9 \xF0\x9F\x98\x80");
+        EXPECT_EQ(Options().ReadInt("User_Info", "CREATE_SHORTCUT", 1), 0);
+        EXPECT_EQ(Options().ReadString("R\xC3\xA9glages", "Cl\xC3\xA9"), "\xE2\x82\xAC");
+    }
+}
+
+// An administrator who saved the file as "Unicode" gets back every byte the wizard did not
+// write, in the file's own byte order and behind its mark.
+TEST_F(OptionsFileUtf16, KeepsEveryOtherLineByteForByte) {
+    for (const bool bigEndian : kByteOrders) {
+        SCOPED_TRACE(OrderName(bigEndian));
+        const std::string path =
+            Use(Utf16File(u"; Morvik \u00E9t\u00E9 \U0001F4E7\r\n"
+                          u"[General]\r\n"
+                          u"APP_VERSION=5.2.1\r\n"
+                          u"\r\n"
+                          u"[User_Info]\r\n"
+                          u"ICON_SHORTCUT_NAME=Old\r\n"
+                          u"MAIL_DIRECTORY_PATH=C:\\Courrier\\\u00E9t\u00E9\r\n"
+                          u"[Custom]\r\n"
+                          u"Drop=\U0001F600\r\n"
+                          u"Tail=\u00E9\U0001F600",
+                          bigEndian));
+        EXPECT_TRUE(Options().WriteString("User_Info", "ICON_SHORTCUT_NAME",
+                                          "Poste \xC3\xA9t\xC3\xA9 \xF0\x9F\x93\xAC"));
+        EXPECT_TRUE(Options().WriteInt("User_Info", "SUPPRESS_REGISTRY_WARNINGS", 1));
+        EXPECT_TRUE(Options().WriteString("Custom", "Drop", std::nullopt));
+        EXPECT_TRUE(Options().WriteInt("Included", "INSTALL_TONEBRISK", 0));
+        EXPECT_EQ(test::ReadFile(path), Utf16File(u"; Morvik \u00E9t\u00E9 \U0001F4E7\r\n"
+                                                  u"[General]\r\n"
+                                                  u"APP_VERSION=5.2.1\r\n"
+                                                  u"\r\n"
+                                                  u"[User_Info]\r\n"
+                                                  u"ICON_SHORTCUT_NAME=Poste \u00E9t\u00E9 "
+                                                  u"\U0001F4EC\r\n"
+                                                  u"MAIL_DIRECTORY_PATH=C:\\Courrier\\\u00E9t"
+                                                  u"\u00E9\r\n"
+                                                  u"SUPPRESS_REGISTRY_WARNINGS=1\r\n"
+                                                  u"[Custom]\r\n"
+                                                  u"Tail=\u00E9\U0001F600\r\n"
+                                                  u"[Included]\r\n"
+                                                  u"INSTALL_TONEBRISK=0\r\n",
+                                                  bigEndian));
+    }
+}
+
+TEST_F(OptionsFileUtf16, AFileOfTheMarkAloneTakesItsFirstSection) {
+    for (const bool bigEndian : kByteOrders) {
+        SCOPED_TRACE(OrderName(bigEndian));
+        const std::string path = Use(Utf16File(u"", bigEndian));
+        ASSERT_TRUE(Options().WriteString("Custom", "A", "\xC3\xA9"));
+        EXPECT_EQ(test::ReadFile(path), Utf16File(u"[Custom]\r\nA=\u00E9\r\n", bigEndian));
+    }
+}
+
+TEST_F(OptionsFileUtf16, AWriteThatChangesNothingLeavesTheFileInPlace) {
+    const std::string path = Use(Utf16File(u"[Custom]\r\nA=\"\u00E9\"\r\n", false));
+    const std::string contents = test::ReadFile(path);
+    const ino_t before = InodeOf(path);
+    EXPECT_TRUE(Options().WriteString("Custom", "A", "\xC3\xA9"));
+    EXPECT_TRUE(Options().WriteString("Custom", "B", std::nullopt));
+    EXPECT_TRUE(Options().WriteString("Custom", "\xFF", std::nullopt));
+    EXPECT_EQ(InodeOf(path), before);
+    EXPECT_EQ(test::ReadFile(path), contents);
+}
+
+// Text that is not UTF-8 has no UTF-16 form; a file that stores bytes takes it as it is.
+TEST_F(OptionsFileUtf16, RefusesNamesAndValuesThatAreNotUtf8) {
+    struct Case {
+        const char* name;
+        std::string section;
+        std::string key;
+        std::string value;
+    };
+    const Case cases[] = {
+        {"byte that is never UTF-8", "Custom", "A", "\xFF"},
+        {"sequence cut off", "Custom", "A", "caf\xC3"},
+        {"surrogate written as a character", "Custom", "A", "\xED\xA0\x80"},
+        {"overlong form", "Custom", "A", "\xC0\xAF"},
+        {"new key", "Custom", "\xE9", "1"},
+        {"new section", "R\xE9glages", "A", "1"},
+    };
+    for (const bool bigEndian : kByteOrders) {
+        SCOPED_TRACE(OrderName(bigEndian));
+        const std::string contents = Utf16File(u"[Custom]\r\nA=1\r\n", bigEndian);
+        const std::string path = Use(contents);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            EXPECT_FALSE(Options().WriteString(c.section, c.key, c.value));
+            EXPECT_EQ(test::ReadFile(path), contents);
+        }
+    }
+    const std::string path = Use("[Custom]\r\nA=1\r\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(Options().WriteString(c.section, c.key, c.value));
+        EXPECT_EQ(Options().ReadString(c.section, c.key), c.value);
+    }
+}
+
+// Such a file has no text that writes it back as it was: the wizard reads what it can and
+// leaves the file to the administrator, even for a write that would change nothing.
+TEST_F(OptionsFileUtf16, AFileThatDoesNotDecodeExactlyIsReadButNeverWritten) {
+    struct Case {
+        const char* name;
+        std::u16string units;
+        bool oddByte;         // one byte more after the units
+        std::string damaged;  // what Damaged reads as
+    };
+    const Case cases[] = {
+        {"lone high surrogate", u"[General]\r\nAPP_VERSION=5\r\n[Custom]\r\nDamaged=\xD83D\r\n",
+         false, "\xEF\xBF\xBD"},
+        {"lone low surrogate", u"[General]\r\nAPP_VERSION=5\r\n[Custom]\r\nDamaged=\xDE00\r\n",
+         false, "\xEF\xBF\xBD"},
+        {"odd last byte", u"[General]\r\nAPP_VERSION=5\r\n[Custom]\r\nDamaged=a", true,
+         "a\xEF\xBF\xBD"},
+    };
+    for (const bool bigEndian : kByteOrders) {
+        SCOPED_TRACE(OrderName(bigEndian));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const std::string contents = Utf16File(c.units, bigEndian) + (c.oddByte ? "x" : "");
+            const std::string path = Use(contents);
+            const ino_t before = InodeOf(path);
+            EXPECT_EQ(Options().ReadString("General", "APP_VERSION"), "5");
+            EXPECT_EQ(Options().ReadString("Custom", "Damaged"), c.damaged);
+            EXPECT_FALSE(Options().WriteString("General", "APP_VERSION", "6"));
+            EXPECT_FALSE(Options().WriteString("General", "APP_VERSION", "5"));
+            EXPECT_FALSE(Options().WriteString("Custom", "Damaged", std::nullopt));
+            EXPECT_FALSE(Options().WriteString("Custom", "Missing", std::nullopt));
+            EXPECT_EQ(test::ReadFile(path), contents);
+            EXPECT_EQ(InodeOf(path), before);
+        }
+    }
+}
+
+// The limit holds for the file as it lies on disk, not for its UTF-8 text, which characters
+// beyond ASCII make longer.
+TEST_F(OptionsFileUtf16, TheSizeLimitCountsTheBytesOnDisk) {
+    const std::u16string head = u"[Custom]\r\nA=1\r\n;";
+    const std::size_t fill = (ProfileFile::kMaxBytes - 2) / 2 - head.size();
+    const std::u16string units = head + std::u16string(fill, u'\u20AC');
+    Use(Utf16File(units, false));
+    EXPECT_EQ(Options().ReadString("Custom", "A", "d"), "1");
+    Use(Utf16File(units + u'\u20AC', false));
+    EXPECT_EQ(Options().ReadString("Custom", "A", "d"), "d");
 }
 
 TEST_F(OptionsFileName, FindsTheFileWhateverTheCaseOfItsName) {

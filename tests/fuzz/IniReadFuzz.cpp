@@ -1,14 +1,17 @@
-// Fuzzes the reader of the options file: the line cursor, IniText::Find, ParseIniInteger and
-// OptionsFile's ReadString and ReadInt on a file with the fuzzed text. Properties: nothing
-// crashes; every line the cursor hands out is the line the reference scanner sees, with the
-// same kind, name and value; a lookup finds exactly what the reference finds; a key the text
-// lacks (or a file that is missing or in UTF-16) reads as the caller's default.
+// Fuzzes the reader of the options file: IniEncoding's decoding, the line cursor, IniText::Find,
+// ParseIniInteger and OptionsFile's ReadString and ReadInt on a file with the fuzzed bytes.
+// Properties: nothing crashes; a file's text is what the reference codec decodes from it (a
+// UTF-16 file's as UTF-8), exact exactly when the reference finds every unit readable, and an
+// exact text encodes back to the file's bytes; every line the cursor hands out of the text is
+// the line the reference scanner sees, with the same kind, name and value; a lookup finds
+// exactly what the reference finds; a key the text lacks (or a file that is missing) reads as
+// the caller's default.
 //
 // Input layout: byte 0 holds flags (bit 0: take the names from the text's own section
 // headers and keys, indexed by bytes 1 and 2; bit 1: swap the ASCII letter case of the names;
 // bit 2: read with the file missing); bytes 3 to 6 are the integer default, little-endian;
 // then the section, the key and the string default as length-prefixed strings; the rest is
-// the file's text.
+// the file's bytes.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "options/IniEncoding.h"
 #include "options/IniInteger.h"
 #include "options/IniLine.h"
 #include "options/IniText.h"
@@ -23,6 +27,7 @@
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/FuzzInput.h"
 #include "tests/fuzz/ReferenceIni.h"
+#include "tests/fuzz/ReferenceUtf16.h"
 #include "tests/fuzz/ScratchFile.h"
 
 namespace kitforge::fuzz {
@@ -41,7 +46,8 @@ struct ReadCase {
     std::string section;
     std::string key;
     std::string stringDefault;
-    std::string text;
+    std::string file;
+    std::string text;  // the file's text, as the reference codec decodes it
 };
 
 ReadCase Split(FuzzInput& input) {
@@ -60,7 +66,8 @@ ReadCase Split(FuzzInput& input) {
     c.section = input.TakeString();
     c.key = input.TakeString();
     c.stringDefault = input.TakeString();
-    c.text = input.TakeRest();
+    c.file = input.TakeRest();
+    c.text = ReferenceUtf16::Decode(c.file).utf8;
     return c;
 }
 
@@ -131,19 +138,30 @@ void CheckInteger(std::string_view value) {
             "a value reads as the number its leading digits give");
 }
 
-// The file-level reads: a key the file lacks gives the default, as does a missing file or one
-// in UTF-16; a present key gives its value and its number.
+void CheckDecode(const std::string& file) {
+    const ReferenceUtf16::Text expected = ReferenceUtf16::Decode(file);
+    const IniEncoding encoding = IniEncoding::Of(file);
+    Require(encoding.IsUtf16() == (ReferenceUtf16::OrderOf(file) != ReferenceUtf16::Order::None),
+            "a file is in UTF-16 exactly when it starts with a mark");
+    const IniEncoding::Decoded decoded = encoding.Decode(file);
+    Require(decoded.text == expected.utf8, "a file's text is what its bytes decode to");
+    Require(decoded.exact == expected.clean, "a text is exact exactly when every unit decodes");
+    Require(!decoded.exact || encoding.Encode(decoded.text) == file,
+            "an exact text encodes back to the file's bytes");
+}
+
+// The file-level reads: a key the file's text lacks gives the default, as does a missing file;
+// a present key gives its value and its number.
 void CheckOptionsFile(const ReadCase& c, const ReferenceIni& reference) {
     static const ScratchFile file;
     if (c.fileMissing) {
         file.Remove();
-    } else if (!file.Write(c.text)) {
+    } else if (!file.Write(c.file)) {
         return;
     }
     OptionsFile options(file.Path());
-    std::optional<std::string> stored = (c.fileMissing || IniText::HasUtf16Mark(c.text))
-                                            ? std::nullopt
-                                            : reference.Find(c.section, c.key);
+    std::optional<std::string> stored =
+        c.fileMissing ? std::nullopt : reference.Find(c.section, c.key);
     if (stored) {
         stored = ReferenceIni::Unquoted(*stored);
     }
@@ -162,6 +180,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace kitforge::fuzz;
     FuzzInput input(data, size);
     ReadCase c = Split(input);
+    CheckDecode(c.file);
     const ReferenceIni reference(c.text);
     ChooseNames(c, reference);
     CheckLines(c.text, reference);

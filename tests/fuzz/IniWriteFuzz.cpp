@@ -3,16 +3,20 @@
 // reads back as written; after a removal it reads as absent; every other key reads as before;
 // every other line keeps its bytes and its line end (a last line without one may gain one);
 // an edit reports a change exactly when the text changed; names and values that the layout
-// cannot hold are refused and change nothing, as are files in UTF-16; a write through
-// OptionsFile leaves the file holding exactly what the in-memory edit gives, and never makes a
-// missing file.
+// cannot hold are refused and change nothing; a write through OptionsFile leaves the file
+// holding exactly what the in-memory edit of its text gives, in the file's own encoding, and
+// never makes a missing file. The text of a UTF-16 file is its UTF-8 text as the reference
+// codec decodes it, and the file then holds the edited text as the reference encodes it in the
+// file's byte order behind its mark; a write to a UTF-16 file that does not decode cleanly, or
+// whose edited text is not valid UTF-8, is refused and changes nothing; IniEncoding encodes the
+// value in either byte order as the reference does, refusing exactly what is not valid UTF-8.
 //
 // Input layout: byte 0 holds flags (bit 0: remove instead of set; bit 1: also write through
 // OptionsFile; bit 2: take the section from the text's headers, indexed by byte 1; bit 3: take
 // the key from the text's keys, indexed by byte 2; bit 4: swap the ASCII letter case of taken
 // names; bit 5: the file is missing; bit 6: write the value's first four bytes as a number with
 // WriteInt); then the section, the key and the value as length-prefixed strings; the rest is
-// the text.
+// the file's bytes.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,11 +25,13 @@
 #include <string_view>
 #include <vector>
 
+#include "options/IniEncoding.h"
 #include "options/IniText.h"
 #include "options/OptionsFile.h"
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/FuzzInput.h"
 #include "tests/fuzz/ReferenceIni.h"
+#include "tests/fuzz/ReferenceUtf16.h"
 #include "tests/fuzz/ScratchFile.h"
 
 namespace kitforge::fuzz {
@@ -44,7 +50,10 @@ struct WriteCase {
     std::string key;
     std::string value;
     int number = 0;  // the value as a number, when it is written with WriteInt
-    std::string text;
+    std::string file;
+    std::string text;  // the file's text, as the reference codec decodes it
+    ReferenceUtf16::Order order = ReferenceUtf16::Order::None;
+    bool clean = true;  // the text encodes back to the file
 
     bool Removes() const { return (flags & 1U) != 0; }
     bool ThroughFile() const { return (flags & 2U) != 0; }
@@ -79,7 +88,11 @@ WriteCase Split(FuzzInput& input) {
     c.section = input.TakeString();
     c.key = input.TakeString();
     c.value = input.TakeString();
-    c.text = input.TakeRest();
+    c.file = input.TakeRest();
+    c.order = ReferenceUtf16::OrderOf(c.file);
+    ReferenceUtf16::Text decoded = ReferenceUtf16::Decode(c.file);
+    c.text = std::move(decoded.utf8);
+    c.clean = decoded.clean;
     if (c.AsNumber()) {
         c.number = NumberOf(c.value);
         c.value = std::to_string(c.number);
@@ -239,21 +252,30 @@ void CheckSet(const WriteCase& c, const ReferenceIni& before, const ReferenceIni
 
 void CheckRefused(const WriteCase& c) {
     static const ScratchFile file;
-    if (!file.Write(c.text)) {
+    if (!file.Write(c.file)) {
         return;
     }
     OptionsFile options(file.Path());
     const std::optional<std::string_view> value =
         c.Removes() ? std::nullopt : std::optional<std::string_view>(c.value);
     Require(!options.WriteString(c.section, c.key, value), "an unstorable write is refused");
-    Require(file.Read() == c.text, "a refused write leaves the file as it was");
+    Require(file.Read() == c.file, "a refused write leaves the file as it was");
+}
+
+// What the file holds after a write whose edit of its text gives edited; nothing if the write
+// is refused.
+std::optional<std::string> WrittenFile(const WriteCase& c, const std::string& edited) {
+    if (!c.clean) {
+        return std::nullopt;
+    }
+    return ReferenceUtf16::Encode(edited, c.order);
 }
 
 void CheckThroughFile(const WriteCase& c, const std::string& expected) {
     static const ScratchFile file;
     if (c.FileMissing()) {
         file.Remove();
-    } else if (!file.Write(c.text)) {
+    } else if (!file.Write(c.file)) {
         return;
     }
     OptionsFile options(file.Path());
@@ -265,17 +287,19 @@ void CheckThroughFile(const WriteCase& c, const std::string& expected) {
                                       c.Removes() ? std::nullopt : std::optional(c.value));
     }
     const std::optional<std::string> stored = file.Read();
-    if (!c.FileMissing() && IniText::HasUtf16Mark(c.text)) {
-        Require(!written && stored == c.text, "a file in UTF-16 is refused and left as it was");
-        return;
-    }
     if (c.FileMissing()) {
         Require(written == expected.empty(), "a missing file takes only a write of nothing");
         Require(!stored, "a missing file is never made");
         return;
     }
+    const std::optional<std::string> wanted = WrittenFile(c, expected);
+    if (!wanted) {
+        Require(!written && stored == c.file,
+                "a UTF-16 write that cannot keep the file exact is refused and changes nothing");
+        return;
+    }
     Require(written, "a storable write to a writable file succeeds");
-    Require(stored == expected, "the file holds what the edit gives");
+    Require(stored == *wanted, "the file holds what the edit gives, in the file's encoding");
     if (c.AsNumber()) {
         Require(options.ReadInt(c.section, c.key, 0) == c.number, "a written number reads back");
     }
@@ -290,6 +314,15 @@ std::string EditedEmpty(const WriteCase& c) {
         text.Set(c.section, c.key, c.value);
     }
     return text.Text();
+}
+
+void CheckEncode(const std::string& text) {
+    using Order = ReferenceUtf16::Order;
+    for (const Order order : {Order::Little, Order::Big}) {
+        const IniEncoding encoding = IniEncoding::Of(order == Order::Big ? "\xFE\xFF" : "\xFF\xFE");
+        Require(encoding.Encode(text) == ReferenceUtf16::Encode(text, order),
+                "a text is encoded as the reference encodes it, and refused where it is not UTF-8");
+    }
 }
 
 void CheckEdit(const WriteCase& c) {
@@ -321,6 +354,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzInput input(data, size);
     WriteCase c = Split(input);
     ChooseNames(c, ReferenceIni(c.text));
+    CheckEncode(c.value);
     if (IsStorable(c)) {
         CheckEdit(c);
     } else {
