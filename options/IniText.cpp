@@ -89,10 +89,6 @@ bool IniText::IsStorableValue(std::string_view value) {
     return !HoldsLineBreakOrNul(value);
 }
 
-bool IniText::HasUtf16Mark(std::string_view text) {
-    return text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
-}
-
 IniText::Location IniText::Locate(std::string_view section, std::string_view key) const {
     Location at;
     IniLineCursor cursor(text_);

@@ -43,9 +43,6 @@ public:
     // A value that stays on its line: no line break and no NUL.
     static bool IsStorableValue(std::string_view value);
 
-    // A file in UTF-16 is not in this layout; callers neither read nor edit it.
-    static bool HasUtf16Mark(std::string_view text);
-
 private:
     struct Location;
 

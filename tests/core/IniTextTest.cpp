@@ -181,12 +181,5 @@ TEST(IniTextStorable, RefusesWhatWouldNotReadBackOrWouldAddLines) {
     }
 }
 
-TEST(IniTextStorable, RecognisesBothUtf16Marks) {
-    EXPECT_TRUE(IniText::HasUtf16Mark("\xFF\xFE[\0S\0]\0"s));
-    EXPECT_TRUE(IniText::HasUtf16Mark("\xFE\xFF\0[\0S\0]"s));
-    EXPECT_FALSE(IniText::HasUtf16Mark("\xEF\xBB\xBF[S]"));
-    EXPECT_FALSE(IniText::HasUtf16Mark("\xFF"));
-}
-
 }  // namespace
 }  // namespace kitforge
