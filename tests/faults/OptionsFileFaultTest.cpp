@@ -139,5 +139,25 @@ TEST_F(OptionsFileFaults, FinishGivesUpOnAStuckLockWithTheWarning) {
     EXPECT_EQ(NamesIn(output), std::vector<std::string>{"Instopt.ini"});
 }
 
+// However many settings the page writes, a stuck lock costs Finish one wait in all: eight waits
+// of their own would outlast the driver's bound for the program to answer.
+TEST_F(OptionsFileFaults, FinishWaitsForAStuckLockOnceForAllItsWrites) {
+    std::string listed = "[General]\r\nAPP_VERSION=5.2.1\r\n[Custom]\r\n";
+    for (const char* key :
+         {"PopServer", "POPAccount", "SMTPServer", "SmtpAuthBanished", "ACAPServer",
+          "ReturnAddress", "AutoReceiveAttachmentsDirectory", "DomainQualifier"}) {
+        listed += std::string(key) + "=set\r\n";
+    }
+    WriteFile(options, listed);
+    GoToSettingsPage(output);
+    ASSERT_EQ(Driver::Rows(IDD_SETTINGS, IDC_SETTING_LIST).size(), 8U) << Driver::Screen();
+    const auto holder = HoldLock(0);
+    Driver::Click(IDD_SETTINGS, IDC_FINISH);
+    ASSERT_NO_FATAL_FAILURE(AnswerMessage(false, CannotWriteWarning(options)));
+    EXPECT_FALSE(Driver::Message().has_value()) << "one warning only";
+    EXPECT_TRUE(Driver::WaitUntilEnded());
+    EXPECT_EQ(ReadFile(options), listed);
+}
+
 }  // namespace
 }  // namespace kitforge::test
