@@ -62,8 +62,9 @@ bool OptionsFile::WriteString(std::string_view section, std::string_view key,
     const auto change = [&](IniText& text) {
         return value ? text.Set(section, key, *value) : text.Remove(section, key);
     };
-    return ProfileFile(path_, wait_).Update(
-        [&change](std::string& contents) { return EditText(contents, change); });
+    return ProfileFile(path_, wait_).Update([&change](std::string& contents) {
+        return EditText(contents, change);
+    });
 }
 
 bool OptionsFile::WriteInt(std::string_view section, std::string_view key, int value) {
