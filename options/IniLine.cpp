@@ -1,5 +1,7 @@
 #include "options/IniLine.h"
 
+#include <cstring>
+
 namespace kitforge {
 
 namespace {
@@ -28,14 +30,16 @@ void Describe(std::string_view content, IniLine& line) {
     line.value = content.substr(equals + 1);
 }
 
-// A plain loop: find_first_of with a set of two runs a search of the set for every character.
-std::size_t LineEndFrom(std::string_view text, std::size_t from) {
-    for (std::size_t at = from; at < text.size(); ++at) {
-        if (text[at] == '\r' || text[at] == '\n') {
-            return at;
-        }
+// The first c in text from from up to limit, or limit.
+std::size_t FindFrom(std::string_view text, std::size_t from, char c, std::size_t limit) {
+    // An empty text may have no storage at all, which memchr must not be given.
+    if (from >= limit) {
+        return limit;
     }
-    return text.size();
+    const void* found = std::memchr(text.data() + from, c, limit - from);
+    return found != nullptr
+               ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data())
+               : limit;
 }
 
 }  // namespace
@@ -54,7 +58,17 @@ std::string_view TrimIniBlanks(std::string_view text) {
     return text;
 }
 
-IniLineCursor::IniLineCursor(std::string_view text) : text_(text) {}
+IniLineCursor::IniLineCursor(std::string_view text)
+    : text_(text), nextLineFeed_(FindFrom(text, 0, '\n', text.size())) {}
+
+// memchr runs over many bytes at a time. The next LF is searched for once and remembered, so a
+// file whose lines end in CR alone is not searched to its end at every line.
+std::size_t IniLineCursor::LineEnd() {
+    if (nextLineFeed_ < position_) {
+        nextLineFeed_ = FindFrom(text_, position_, '\n', text_.size());
+    }
+    return FindFrom(text_, position_, '\r', nextLineFeed_);
+}
 
 bool IniLineCursor::Next(IniLine& line) {
     if (position_ >= text_.size()) {
@@ -62,7 +76,7 @@ bool IniLineCursor::Next(IniLine& line) {
     }
     line = IniLine{};
     line.begin = position_;
-    line.end = LineEndFrom(text_, position_);
+    line.end = LineEnd();
     line.next = line.end;
     if (line.end < text_.size()) {
         const bool crlf =

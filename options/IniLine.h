@@ -38,8 +38,12 @@ public:
     bool Next(IniLine& line);
 
 private:
+    // Where the line that starts at position_ ends: at its first CR or LF, or the text's end.
+    std::size_t LineEnd();
+
     std::string_view text_;
     std::size_t position_ = 0;
+    std::size_t nextLineFeed_ = 0;  // the first LF at or after it, or the text's end
 };
 
 }  // namespace kitforge
