@@ -73,7 +73,8 @@ public:
     // Runs the test function on a thread of its own while this thread serves the user
     // interface; returns the test function's result.
     static int RunWithUserInterface(int argc, char** argv, const std::function<int()>& tests);
-    static void SetFailureReporter(FailureReporter reporter);
+    // Gives the reporter that it replaces, so that a test can put it back.
+    static FailureReporter SetFailureReporter(FailureReporter reporter);
     // Names the program's question box; Message and AnswerMessage find no question before.
     static void SetQuestionDialog(const QuestionDialog& question);
 

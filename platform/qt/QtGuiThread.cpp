@@ -14,11 +14,11 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace kitforge {
 namespace {
 
-constexpr auto kAnswerTimeout = std::chrono::seconds(10);
 // Rounds of the settle marker: each lets the work queued in the round before run first.
 constexpr int kSettleRounds = 4;
 
@@ -31,11 +31,17 @@ void Post(std::function<void()> function) {
     QMetaObject::invokeMethod(qApp, std::move(function), Qt::QueuedConnection);
 }
 
-bool Wait(std::future<void>& done, const char* what) {
-    if (done.wait_for(kAnswerTimeout) == std::future_status::ready) {
+std::string DurationText(std::chrono::milliseconds duration) {
+    const auto count = duration.count();
+    return count % 1000 == 0 ? std::to_string(count / 1000) + " s" : std::to_string(count) + " ms";
+}
+
+bool Wait(std::future<void>& done, std::chrono::milliseconds timeout, const char* what) {
+    if (done.wait_for(timeout) == std::future_status::ready) {
         return true;
     }
-    ReportDriverFailure(std::string("the user interface did not answer within 10 s while ") + what);
+    ReportDriverFailure("the user interface did not answer within " + DurationText(timeout) +
+                        " while " + what);
     return false;
 }
 
@@ -79,14 +85,14 @@ void ReportDriverFailure(const std::string& message) {
     }
 }
 
-bool RunOnUserInterface(const std::function<void()>& function) {
+bool RunOnUserInterface(const std::function<void()>& function, std::chrono::milliseconds timeout) {
     auto done = std::make_shared<std::promise<void>>();
     std::future<void> finished = done->get_future();
     Post([done, function] {
         function();
         done->set_value();
     });
-    return Wait(finished, "reading the screen");
+    return Wait(finished, timeout, "reading the screen");
 }
 
 bool ActOnUserInterface(const std::function<void()>& action) {
@@ -94,7 +100,7 @@ bool ActOnUserInterface(const std::function<void()>& action) {
     std::future<void> settled = done->get_future();
     Post(action);
     PostSettleMarker(done, kSettleRounds);
-    return Wait(settled, "acting");
+    return Wait(settled, kAnswerTimeout, "acting");
 }
 
 int Driver::RunWithUserInterface(int argc, char** argv, const std::function<int()>& tests) {
@@ -115,8 +121,8 @@ int Driver::RunWithUserInterface(int argc, char** argv, const std::function<int(
     return result;
 }
 
-void Driver::SetFailureReporter(FailureReporter reporter) {
-    Reporter() = std::move(reporter);
+Driver::FailureReporter Driver::SetFailureReporter(FailureReporter reporter) {
+    return std::exchange(Reporter(), std::move(reporter));
 }
 
 }  // namespace kitforge
