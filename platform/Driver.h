@@ -25,7 +25,7 @@ enum class Answer { Ok, Cancel, Enter, Escape, CloseBox };
 // An open message box or question, as the user sees it.
 struct OpenMessage {
     std::string caption;
-    std::string text;
+    std::string text;          // as the box shows it
     bool question = false;     // our own OK/Cancel question rather than a warning box
     bool warningIcon = false;  // shows the exclamation symbol
 };
@@ -108,7 +108,12 @@ public:
     static bool IsShown(int dialog);
     static const Dialog* DialogObject(int dialog);
     static std::string Caption(int dialog);
+    // The text the control holds, as the program set it or the user typed it.
     static std::string Text(int dialog, int control);
+    // The text as the control shows it to the user: mnemonic markers of a label, a button or a
+    // group box resolved ("&&" shows "&", a single "&" marks the next letter and is not shown);
+    // a label of the no-prefix style, an edit field or a list shows what it holds.
+    static std::string ShownText(int dialog, int control);
     static bool IsEnabled(int dialog, int control);
     static bool IsChecked(int dialog, int control);
     static bool HasFocus(int dialog, int control);

@@ -340,6 +340,11 @@ std::string Driver::Text(int dialog, int control) {
     return Read<std::string>(dialog, control, {}, [](QtControl& c) { return c.Text(); });
 }
 
+std::string Driver::ShownText(int dialog, int control) {
+    return Read<std::string>(dialog, control, {},
+                             [](QtControl& c) { return kitforge::ShownText(c); });
+}
+
 bool Driver::IsEnabled(int dialog, int control) {
     return Read<bool>(dialog, control, false, [](QtControl& c) { return c.Widget()->isEnabled(); });
 }

@@ -10,6 +10,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 
@@ -20,6 +22,17 @@ namespace {
 QuestionDialog& ProgramQuestion() {
     static QuestionDialog question;
     return question;
+}
+
+QString WithMnemonicsResolved(const QString& text) {
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && ++i == text.size()) {
+            break;
+        }
+        shown += text[i];
+    }
+    return shown;
 }
 
 QMessageBox* OpenMessageBox() {
@@ -101,12 +114,28 @@ void DescribeDialog(std::string& out, QtDialogWindow& window) {
         if (control == nullptr) {
             continue;
         }
-        out += "  " + std::to_string(control->Id()) + ": \"" + control->Text() + "\"" +
+        out += "  " + std::to_string(control->Id()) + ": \"" + ShownText(*control) + "\"" +
                (widget->isEnabled() ? "" : " disabled") + "\n";
     }
 }
 
 }  // namespace
+
+std::string ShownText(const QtControl& control) {
+    const QWidget* widget = control.Widget();
+    // QLabel draws markers only once it has a buddy for the mnemonic to hand the focus to.
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        return ToStdString(label->buddy() != nullptr ? WithMnemonicsResolved(label->text())
+                                                     : label->text());
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        return ToStdString(WithMnemonicsResolved(button->text()));
+    }
+    if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
+        return ToStdString(WithMnemonicsResolved(group->title()));
+    }
+    return control.Text();
+}
 
 void Driver::SetQuestionDialog(const QuestionDialog& question) {
     ProgramQuestion() = question;
@@ -136,8 +165,9 @@ std::optional<OpenMessage> DescribeOpenMessage() {
                            box->icon() == QMessageBox::Warning};
     }
     if (QtDialogWindow* question = OpenQuestion()) {
+        const QtControl* text = question->FindControl(ProgramQuestion().textControl);
         return OpenMessage{ToStdString(question->Widget()->windowTitle()),
-                           question->Text(ProgramQuestion().textControl), true,
+                           text != nullptr ? ShownText(*text) : std::string(), true,
                            question->FindControl(ProgramQuestion().iconControl) != nullptr};
     }
     return std::nullopt;

@@ -75,11 +75,12 @@ TEST(MessageDlg, TheSameObjectAsksASecondQuestionWithOnlyTheNewText) {
 
 TEST(MessageDlg, ShowsAnEmptyTextAsAnEmptyAreaAndAmpersandsAsTheyAre) {
     Question empty("");
-    EXPECT_EQ(Driver::Text(IDD_MESSAGE, IDC_MESSAGE_TEXT), "");
+    EXPECT_EQ(Driver::ShownText(IDD_MESSAGE, IDC_MESSAGE_TEXT), "");
     Driver::AnswerMessage(Answer::Ok);
 
-    Question ampersand("Copy into \"/srv/R&D/\"?");
-    EXPECT_EQ(Driver::Text(IDD_MESSAGE, IDC_MESSAGE_TEXT), "Copy into \"/srv/R&D/\"?");
+    Question ampersand("Copy \"/srv/R&D/\" into \"/srv/A&&B/\"?");
+    EXPECT_EQ(Driver::ShownText(IDD_MESSAGE, IDC_MESSAGE_TEXT),
+              "Copy \"/srv/R&D/\" into \"/srv/A&&B/\"?");
     Driver::AnswerMessage(Answer::Ok);
 }
 

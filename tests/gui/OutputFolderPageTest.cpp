@@ -21,7 +21,7 @@ TEST_F(OutputFolderPage, StartsEmptyWithOnlyCancelAndHelpUsable) {
     EXPECT_FALSE(Driver::IsEnabled(IDD_OUTPUT_FOLDER, IDC_BACK));
     EXPECT_FALSE(Driver::IsEnabled(IDD_OUTPUT_FOLDER, IDC_FINISH));
     EXPECT_TRUE(Driver::HasFocus(IDD_OUTPUT_FOLDER, IDC_OUTPUT_FOLDER));
-    EXPECT_EQ(Driver::Text(IDD_OUTPUT_FOLDER, IDC_TITLE),
+    EXPECT_EQ(Driver::ShownText(IDD_OUTPUT_FOLDER, IDC_TITLE),
               "Welcome to the Morvik Site License Installer Creation Utility");
     EXPECT_TRUE(Driver::IsBold(IDD_OUTPUT_FOLDER, IDC_TITLE));
     Driver::Click(IDD_OUTPUT_FOLDER, kIdCancel);

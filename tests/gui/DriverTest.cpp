@@ -1,5 +1,10 @@
+#include "platform/Dialog.h"
 #include "platform/Driver.h"
+#include "platform/Notify.h"
 #include "platform/qt/QtGuiThread.h"
+#include "res/ComponentsTemplate.h"
+#include "res/DialogIds.h"
+#include "res/MessageTemplate.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +64,60 @@ TEST(DriverWait, AnAnswerThatComesAfterTheWaitGaveUpFailsTheWaitAndHarmsNothing)
                             "the user interface did not answer within 50 ms while reading the "
                             "screen"});
     EXPECT_EQ(AskUserInterface<int>([] { return 7; }), 7) << "the user interface answers again";
+}
+
+// A dialog of the program's templates shown on its own, without the page behind it.
+class ShownDialog {
+public:
+    explicit ShownDialog(int templateId) : dialog_(templateId) {
+        Driver::Perform([this] {
+            dialog_.Create(nullptr);
+            dialog_.ShowWindow(ShowCommand::Show);
+        });
+    }
+    ~ShownDialog() {
+        Driver::Perform([this] { dialog_.DestroyWindow(); });
+    }
+    ShownDialog(const ShownDialog&) = delete;
+    ShownDialog& operator=(const ShownDialog&) = delete;
+
+    void SetText(int control, const std::string& text) {
+        Driver::Perform([this, control, text] { dialog_.SetDlgItemText(control, text); });
+    }
+
+private:
+    Dialog dialog_;
+};
+
+TEST(DriverShownText, ResolvesTheMnemonicMarkersOfTheControlsThatDrawThem) {
+    struct Case {
+        const char* name;
+        int dialog;
+        int control;
+        std::string text;  // set before reading; empty keeps the template's
+        std::string held;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"label", IDD_COMPONENTS, IDC_FILE1_LABEL, "", "File #&1:", "File #1:"},
+        {"label with a doubled ampersand", IDD_COMPONENTS, IDC_FILE2_LABEL, "Tom && &Jerry",
+         "Tom && &Jerry", "Tom & Jerry"},
+        {"push button", IDD_COMPONENTS, IDC_BACK, "", "< &Back", "< Back"},
+        {"check box", IDD_COMPONENTS, IDC_INSTALL_TONEBRISK, "", "Install &Tonebrisk",
+         "Install Tonebrisk"},
+        {"edit field", IDD_COMPONENTS, IDC_FILE1, "R&&D &x", "R&&D &x", "R&&D &x"},
+        {"label of the no-prefix style", IDD_MESSAGE, IDC_MESSAGE_TEXT, "R&&D &x", "R&&D &x",
+         "R&&D &x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShownDialog dialog(c.dialog);
+        if (!c.text.empty()) {
+            dialog.SetText(c.control, c.text);
+        }
+        EXPECT_EQ(Driver::Text(c.dialog, c.control), c.held);
+        EXPECT_EQ(Driver::ShownText(c.dialog, c.control), c.shown);
+    }
 }
 
 }  // namespace
