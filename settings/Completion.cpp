@@ -44,12 +44,6 @@ CompletionResult Complete(std::string_view text, std::optional<EditSelection> se
     return CompletionResult{std::move(shown), after, found};
 }
 
-std::uint32_t PackEditSelection(EditSelection selection) {
-    const std::uint32_t start = static_cast<std::uint32_t>(selection.start) & kLow16;
-    const std::uint32_t end = static_cast<std::uint32_t>(selection.end) & kLow16;
-    return start | (end << 16);
-}
-
 std::optional<EditSelection> UnpackEditSelection(std::int32_t packed) {
     if (packed == -1) {
         return std::nullopt;

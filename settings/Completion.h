@@ -36,11 +36,8 @@ struct CompletionResult {
 CompletionResult Complete(std::string_view text, std::optional<EditSelection> selection,
                           std::span<const std::string> items, bool armed, int currentItem);
 
-// The combo box's packed selection: start in the low 16 bits, end in the high 16 bits, an end of
-// -1 as 0xFFFF. Positions beyond 16 bits are cut to their low 16 bits.
-std::uint32_t PackEditSelection(EditSelection selection);
-
-// The inverse: -1 (CB_ERR) gives std::nullopt; otherwise both halves are read as unsigned.
+// The combo box's packed selection (start in the low 16 bits, end in the high 16 bits) as a
+// selection: -1 (CB_ERR) gives std::nullopt; otherwise both halves are read as unsigned.
 std::optional<EditSelection> UnpackEditSelection(std::int32_t packed);
 
 // The index of the first item that begins with prefix without regard to ASCII letter case, -1 if

@@ -227,12 +227,6 @@ TEST(CompletionItems, FindsFirstItemBeginningWithPrefixIgnoringAsciiCase) {
     EXPECT_EQ(FindItemWithPrefix(accented, "\xC3\xA4"), 1);
 }
 
-TEST(CompletionPacking, PacksStartLowAndEndHighWithMinusOneAsAllBits) {
-    EXPECT_EQ(PackEditSelection({2, 5}), 0x00050002u);
-    EXPECT_EQ(PackEditSelection({3, -1}), 0xFFFF0003u);
-    EXPECT_EQ(PackEditSelection({0x12345, 0}), 0x00002345u);
-}
-
 TEST(CompletionPacking, UnpacksBothHalvesUnsignedAndMinusOneAsNoSelection) {
     EXPECT_FALSE(UnpackEditSelection(-1).has_value());
     const auto atEnd = UnpackEditSelection(static_cast<std::int32_t>(0xFFFF0003u));

@@ -4,7 +4,7 @@
 // no item selected the text stays as typed; the selection always lies inside the shown text
 // (0 <= start <= end <= length); with the caret at the end the completed remainder is
 // highlighted, with the caret inside it stays; when not armed nothing changes; a selection
-// inside 16 bits survives packing and unpacking.
+// inside 16 bits survives the combo box's packing and unpacking.
 //
 // Input layout: byte 0 gives the number of list items (modulo 9), each then a length-prefixed
 // string; then the text as a length-prefixed string; a flags byte (bit 0: armed, bit 1: the
@@ -99,8 +99,11 @@ void CheckPacking(EditSelection selection) {
     if (selection.end > 0xFFFF || (selection.start == 0xFFFF && selection.end == 0xFFFF)) {
         return;  // beyond 16 bits, or the one packed value that reads as CB_ERR
     }
+    // Packed as the combo box reports it: start in the low half, end in the high half.
+    const auto packed = static_cast<std::uint32_t>(selection.start) |
+                        (static_cast<std::uint32_t>(selection.end) << 16U);
     const std::optional<EditSelection> unpacked =
-        UnpackEditSelection(static_cast<std::int32_t>(PackEditSelection(selection)));
+        UnpackEditSelection(static_cast<std::int32_t>(packed));
     Require(unpacked && SameSelection(*unpacked, selection), "a selection survives packing");
 }
 
