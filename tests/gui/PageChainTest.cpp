@@ -2,6 +2,7 @@
 #include "platform/Notify.h"
 #include "res/DialogIds.h"
 #include "res/OutputFolderTemplate.h"
+#include "res/SettingsTemplate.h"
 #include "res/SourceFolderTemplate.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempDir.h"
@@ -26,6 +27,7 @@ protected:
 
 TEST_F(PageChain, BackAndNextShowTheSamePageObjectWithWhatItHeld) {
     GoToSourcePage(output);
+    EXPECT_FALSE(Driver::IsShown(IDD_OUTPUT_FOLDER)) << "Next hides the page it leaves";
     const Dialog* sourcePage = Driver::DialogObject(IDD_SOURCE_FOLDER);
     Driver::Type(IDD_SOURCE_FOLDER, IDC_SOURCE_FOLDER, "kept");
     Driver::Click(IDD_SOURCE_FOLDER, IDC_BACK);
@@ -41,6 +43,10 @@ TEST_F(PageChain, BackAndNextShowTheSamePageObjectWithWhatItHeld) {
 TEST_F(PageChain, FinishBecomesAvailableOnceTheSettingsPageExists) {
     GoToSourcePage(output);
     EXPECT_FALSE(Driver::IsEnabled(IDD_SOURCE_FOLDER, IDC_FINISH));
+    Driver::Click(IDD_SOURCE_FOLDER, IDC_BACK);
+    EXPECT_FALSE(Driver::IsEnabled(IDD_OUTPUT_FOLDER, IDC_FINISH))
+        << "the source page is not enough";
+    Driver::Click(IDD_OUTPUT_FOLDER, IDC_NEXT);
     Driver::Click(IDD_SOURCE_FOLDER, IDC_NEXT);
     ASSERT_TRUE(Driver::IsShown(IDD_SETTINGS)) << Driver::Screen();
     EXPECT_TRUE(Driver::IsEnabled(IDD_SETTINGS, IDC_FINISH));
@@ -50,6 +56,31 @@ TEST_F(PageChain, FinishBecomesAvailableOnceTheSettingsPageExists) {
     EXPECT_TRUE(Driver::IsEnabled(IDD_OUTPUT_FOLDER, IDC_FINISH));
     FinishOn(IDD_OUTPUT_FOLDER);
     EXPECT_EQ(ReadFile(options), kOptions);
+}
+
+// Finish on a page before the settings page runs the save chain of the later pages that
+// exist, as Finish on a later page does; Cancel there would write nothing.
+TEST_F(PageChain, FinishOnTheFirstTwoPagesSavesWhatTheLaterPagesHold) {
+    const std::string before = std::string(kOptions) + "[Custom]\r\nPopServer=pop.example\r\n";
+    bool first = true;
+    for (const int page : {IDD_SOURCE_FOLDER, IDD_OUTPUT_FOLDER}) {
+        SCOPED_TRACE("Finish on page " + std::to_string(page));
+        if (!first) {
+            StartWizard();
+        }
+        first = false;
+        WriteFile(options, before);
+        GoToSettingsPage(output);
+        Driver::ReplaceText(IDD_SETTINGS, IDC_SETTING_VALUE, "pop.site.example");
+        Driver::Click(IDD_SETTINGS, IDC_BACK);
+        if (page == IDD_OUTPUT_FOLDER) {
+            Driver::Click(IDD_SOURCE_FOLDER, IDC_BACK);
+        }
+        ASSERT_TRUE(Driver::IsShown(page)) << Driver::Screen();
+        FinishOn(page);
+        EXPECT_EQ(ReadFile(options),
+                  std::string(kOptions) + "[Custom]\r\nPopServer=pop.site.example\r\n");
+    }
 }
 
 TEST_F(PageChain, NextPlacesThePageOnTheRectangleOfTheOneBefore) {
