@@ -98,6 +98,24 @@ TEST_F(DirectoriesPage, StoredSilentDirectoryOverridesAStoredPromptForGood) {
                              "SUPPRESS_REGISTRY_WARNINGS=0\nCREATE_SHORTCUT=1\n");
 }
 
+TEST_F(DirectoriesPage, StoredPromptOffShowsClearedWhileTheSilentDirectoryIsBlank) {
+    OpenPageOn(std::string(kGeneral) + "[User_Info]\nMAIL_DIRECTORY_PROMPT=0\n");
+    EXPECT_TRUE(Driver::IsEnabled(kPage, IDC_PROMPT_DATA_DIRECTORY));
+    EXPECT_FALSE(Driver::IsChecked(kPage, IDC_PROMPT_DATA_DIRECTORY));
+
+    // The loaded state is the one a typed directory takes away and its removal brings back.
+    Driver::Type(kPage, IDC_SILENT_INSTALL_DIRECTORY, "D");
+    Driver::PressKey(kPage, IDC_SILENT_INSTALL_DIRECTORY, Key::Backspace);
+    EXPECT_TRUE(Driver::IsEnabled(kPage, IDC_PROMPT_DATA_DIRECTORY));
+    EXPECT_FALSE(Driver::IsChecked(kPage, IDC_PROMPT_DATA_DIRECTORY));
+    FinishOn(kPage);
+    EXPECT_EQ(Written(), std::string(kGeneral) +
+                             "[User_Info]\nMAIL_DIRECTORY_PROMPT=0\n"
+                             "SILENT_INSTALL_DIRECTORY=\nICON_SHORTCUT_NAME=Morvik\n"
+                             "MAIL_DIRECTORY_PATH=\nSUPPRESS_REGISTRY_WARNINGS=0\n"
+                             "CREATE_SHORTCUT=1\n");
+}
+
 TEST_F(DirectoriesPage, TypedDirectoryDisablesThePromptAndEmptyingItBringsBackItsState) {
     OpenPageOn(kGeneral);
     Driver::Type(kPage, IDC_SILENT_INSTALL_DIRECTORY, "D:\\x");
