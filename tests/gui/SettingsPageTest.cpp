@@ -174,6 +174,37 @@ TEST_F(SettingsPage, UseDefaultValueRestoresTheDefaultOnlyWhereThereIsOne) {
               std::string(kHeader) + "[Custom]\r\nACAPPort=8\r\nLeaveOnServerDays=0\r\n");
 }
 
+// A selected row offers its default only when its value is neither empty nor the default;
+// typing offers it for any text but the default, the empty text included.
+TEST_F(SettingsPage, SelectingARowOffersTheDefaultOnlyForAValueThatDiffersFromIt) {
+    Open(
+        "[Custom]\r\nSmtpAuthAllowed=0\r\nSmtpAuthRequired=0\r\nACAPPort=143\r\n"
+        "LeaveOnServerDays=7\r\n");
+    struct Case {
+        const char* name;
+        int row;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"differs from its default", 0, true},
+        {"holds its default", 1, false},
+        {"has no default", 2, false},
+        {"differs from its default again", 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Driver::ClickRow(IDD_SETTINGS, IDC_SETTING_LIST, c.row);
+        EXPECT_EQ(UseDefaultEnabled(), c.offered);
+    }
+    TypeValue("");
+    EXPECT_TRUE(UseDefaultEnabled()) << "typed away from the default";
+    Driver::ClickRow(IDD_SETTINGS, IDC_SETTING_LIST, 0);
+    Driver::ClickRow(IDD_SETTINGS, IDC_SETTING_LIST, 3);
+    EXPECT_EQ(Value(), "");
+    EXPECT_FALSE(UseDefaultEnabled()) << "selected with an empty value";
+    CancelOn(IDD_SETTINGS);
+}
+
 TEST_F(SettingsPage, DeleteRemovesTheKeyAtOnceAndSelectsTheRowAbove) {
     struct Case {
         const char* name;
@@ -212,6 +243,19 @@ TEST_F(SettingsPage, DeleteRemovesTheKeyAtOnceAndSelectsTheRowAbove) {
         CancelOn(IDD_SETTINGS);
         EXPECT_EQ(ReadFile(options), afterDelete) << "Cancel does not bring the key back";
     }
+}
+
+// Delete checks no value; once the first row is deleted nothing is selected, so neither the
+// deleted value nor what is typed into the empty field is checked or stored.
+TEST_F(SettingsPage, DeletingAnInvalidValueLeavesNothingToCheck) {
+    Open("[Custom]\r\nSmtpAuthAllowed=0\r\nACAPPort=143\r\n");
+    TypeValue("abc");
+    Driver::Click(IDD_SETTINGS, IDC_DELETE_SETTING);
+    EXPECT_FALSE(Driver::Message().has_value()) << "Delete checks no value";
+    EXPECT_EQ(SelectedRow(), -1);
+    TypeValue("x y");
+    FinishOn(IDD_SETTINGS);
+    EXPECT_EQ(ReadFile(options), std::string(kHeader) + "[Custom]\r\nACAPPort=143\r\n");
 }
 
 TEST_F(SettingsPage, DeletingTheOnlyRowEmptiesAndDisablesThePage) {
@@ -273,7 +317,7 @@ TEST_F(SettingsPage, AFailedWriteAtFinishWarnsAndStopsTheSaveChain) {
     EXPECT_EQ(ReadFile(options), before);
 }
 
-// A whole session: a value left invalid by selecting another row, a deletion, a default
+// A whole session: a value left invalid and padded by selecting another row, a deletion, a default
 // restored, an emptied value and an addition by name whose key the file already holds. Only the
 // keys that rows name change; every other byte of the file stays as it was.
 TEST_F(SettingsPage, FinishWritesTheListedSettingsIntoTheFileByteForByte) {
@@ -295,12 +339,12 @@ INSTALL_TONEBRISK=1
     GoToSettingsPage(output);
     EXPECT_EQ(Rows(), (std::vector<std::string>{"SMTP Authorization Allowed?", "ACAP Port Number",
                                                 "Days to Leave on Server", "Domain Qualifier"}));
-    TypeValue("abc");
+    TypeValue(" abc ");
     Driver::ClickRow(IDD_SETTINGS, IDC_SETTING_LIST, 1);
     EXPECT_FALSE(Driver::Message().has_value()) << "a row that is left is not validated";
     EXPECT_EQ(Value(), "143");
     Driver::Click(IDD_SETTINGS, IDC_DELETE_SETTING);
-    EXPECT_EQ(Value(), "abc");
+    EXPECT_EQ(Value(), "abc") << "the row that was left is trimmed";
     Driver::ClickRow(IDD_SETTINGS, IDC_SETTING_LIST, 1);
     Driver::Click(IDD_SETTINGS, IDC_USE_DEFAULT);
     Driver::ClickRow(IDD_SETTINGS, IDC_SETTING_LIST, 2);
