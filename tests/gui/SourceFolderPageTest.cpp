@@ -114,6 +114,10 @@ TEST_F(SourceFolderPage, EmptyFieldWarnsUntilTheOutputFolderHoldsTheOptionsFile)
     const std::string out = dir / "out";
     fs::create_directory(out);
     GoToSourcePage(out);
+    EXPECT_EQ(Driver::ShownText(IDD_SOURCE_FOLDER, IDC_SITE_NOTE),
+              "The original installer files are in the Setup directory on the site license "
+              "CD-ROM. For example, if the CD-ROM is in drive D, you should enter D:\\Setup "
+              "above.");
     EXPECT_TRUE(Driver::IsEnabled(IDD_SOURCE_FOLDER, IDC_NEXT)) << "an empty field keeps Next";
     PressNext();
     ExpectMessage(false, CannotOpen(out));
@@ -204,6 +208,14 @@ TEST_F(SourceFolderPage, CopiesEveryFileIntoANewOutputFolderAndMakesTheCopiesWri
     PressNext();
     ExpectNoMessage();
     EXPECT_TRUE(Driver::IsShown(IDD_SETTINGS)) << "an untouched field copies nothing again";
+
+    Driver::Click(IDD_SETTINGS, IDC_BACK);
+    const std::string other = WriteInstallerSet(dir, "cd2/Setup");
+    Driver::ReplaceText(IDD_SOURCE_FOLDER, IDC_SOURCE_FOLDER, other);
+    PressNext();
+    ExpectMessage(true, AlreadyContains(out));
+    Driver::AnswerMessage(Answer::Cancel);
+    EXPECT_TRUE(Driver::IsShown(IDD_SETTINGS)) << "another folder offers the copy again";
     CancelOn(IDD_SETTINGS);
 }
 
