@@ -73,9 +73,11 @@ TEST_F(CopyPlanRead, TakesRegularFilesAndLinksToThemInByteOrder) {
     EXPECT_EQ(plan.SourceFolder(), root_);
 }
 
-TEST_F(CopyPlanRead, FailsNamingAnEntryWhoseTypeCannotBeRead) {
-    MakeMixedFolder(true);
+TEST_F(CopyPlanRead, FailsNamingAnEntryWhoseTypeCannotBeReadAndDropsTheEarlierPlan) {
+    MakeMixedFolder(false);
     CopyPlan plan;
+    ASSERT_TRUE(plan.Read(root_).Succeeded());
+    fs::create_symlink("missing", root_ / "dangling");
     const CopyResult result = plan.Read(root_);
 
     EXPECT_EQ(result.Status(), CopyStatus::Failed);

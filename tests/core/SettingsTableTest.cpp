@@ -142,23 +142,41 @@ TEST_F(SettingsCatalogue, DefinesTheFourteenEntriesInCatalogueOrder) {
         const char* label;
         SettingKind kind;
         const char* defaultValue;
+        const char* description;
     };
     const Row expected[] = {
-        {"PopServer", "POP Server Name", SettingKind::Text, ""},
-        {"POPAccount", "POP Account", SettingKind::Text, ""},
-        {"SMTPServer", "SMTP Server Name", SettingKind::Text, ""},
-        {"SmtpAuthAllowed", "SMTP Authorization Allowed?", SettingKind::YesNo, "1"},
-        {"SmtpAuthRequired", "SMTP Authorization Required?", SettingKind::YesNo, "0"},
-        {"SmtpAuthBanished", "SMTP Authorizations Disallowed", SettingKind::Text, ""},
-        {"UseAcapServer", "Use ACAP Server?", SettingKind::YesNo, "0"},
-        {"ACAPServer", "ACAP Server Name", SettingKind::Text, ""},
-        {"ACAPPort", "ACAP Port Number", SettingKind::Number, ""},
-        {"ReturnAddress", "Email Return Address", SettingKind::Text, ""},
-        {"AutoReceiveAttachments", "Auto-receive Attachments?", SettingKind::YesNo, "1"},
+        {"PopServer", "POP Server Name", SettingKind::Text, "", "The name of your POP server"},
+        {"POPAccount", "POP Account", SettingKind::Text, "",
+         "The user's POP account. You may want to set this to the name of your POP server so "
+         "that the users only need to enter their names."},
+        {"SMTPServer", "SMTP Server Name", SettingKind::Text, "", "The name of your SMTP server"},
+        {"SmtpAuthAllowed", "SMTP Authorization Allowed?", SettingKind::YesNo, "1",
+         "Indicates whether SMTP authorization is allowed. 1 for yes or 0 for no."},
+        {"SmtpAuthRequired", "SMTP Authorization Required?", SettingKind::YesNo, "0",
+         "Indicates whether SMTP authorization is required. 1 for yes or 0 for no."},
+        {"SmtpAuthBanished", "SMTP Authorizations Disallowed", SettingKind::Text, "",
+         "The value is a comma-separated list of SMTP authentication schemes whose use is to be "
+         "disallowed. Users who are especially concerned about security should set it to "
+         "\"LOGIN,PLAIN\", as this ensures that your SMTP server password will always be "
+         "strongly encrypted when it goes over the network. Users of IPSWITCH's Imail SMTP "
+         "server should set it to \"CRAM-MD5\" so as to avoid a bug of theirs."},
+        {"UseAcapServer", "Use ACAP Server?", SettingKind::YesNo, "0",
+         "Indicates whether users should get their Morvik configuration from an ACAP server. 1 "
+         "for yes or 0 for no."},
+        {"ACAPServer", "ACAP Server Name", SettingKind::Text, "", "The name of your ACAP server"},
+        {"ACAPPort", "ACAP Port Number", SettingKind::Number, "",
+         "The number of the port that should be used in communicating with your ACAP server"},
+        {"ReturnAddress", "Email Return Address", SettingKind::Text, "",
+         "The user's return address. You may want to preset part of this for all users"},
+        {"AutoReceiveAttachments", "Auto-receive Attachments?", SettingKind::YesNo, "1",
+         "If 1, attachments will automatically be downloaded and expanded. If 0, this will not "
+         "happen."},
         {"AutoReceiveAttachmentsDirectory", "Auto-receive Attachments Folder", SettingKind::Text,
-         ""},
-        {"LeaveOnServerDays", "Days to Leave on Server", SettingKind::Number, "0"},
-        {"DomainQualifier", "Domain Qualifier", SettingKind::Text, ""},
+         "", "The folder in which auto-received attachments will be stored"},
+        {"LeaveOnServerDays", "Days to Leave on Server", SettingKind::Number, "0",
+         "The number of days mail should be left on the POP server"},
+        {"DomainQualifier", "Domain Qualifier", SettingKind::Text, "",
+         "Domain name to automatically add to addresses"},
     };
     table.SetSelectedIndex(5);
     table.BuildCatalogue();
@@ -172,16 +190,8 @@ TEST_F(SettingsCatalogue, DefinesTheFourteenEntriesInCatalogueOrder) {
         EXPECT_EQ(table.label(i), row.label);
         EXPECT_EQ(table.kind(i), row.kind);
         EXPECT_EQ(table.defaultValue(i), row.defaultValue);
+        EXPECT_EQ(table.description(i), row.description);
     }
-    EXPECT_EQ(table.description(0), "The name of your POP server");
-    EXPECT_EQ(table.description(5),
-              "The value is a comma-separated list of SMTP authentication schemes whose use is to "
-              "be disallowed. Users who are especially concerned about security should set it to "
-              "\"LOGIN,PLAIN\", as this ensures that your SMTP server password will always be "
-              "strongly encrypted when it goes over the network. Users of IPSWITCH's Imail SMTP "
-              "server should set it to \"CRAM-MD5\" so as to avoid a bug of theirs.");
-    EXPECT_EQ(table.description(9),
-              "The user's return address. You may want to preset part of this for all users");
     EXPECT_FALSE(table.IsInUse(14));
 }
 
@@ -385,6 +395,8 @@ TEST_F(SettingsAdd, TakesEightySixNamesThenReportsTheTableFull) {
     EXPECT_EQ(list.rows(), before);
     EXPECT_EQ(list.selectedRow, 85);
     EXPECT_EQ(table.addedCount(), 86);
+    EXPECT_EQ(table.AddSetting(list, "option5", -1), AddResult::AddDuplicate)
+        << "a listed name is a duplicate before the table is full";
     // A catalogue entry needs no new slot, so it can still be listed.
     EXPECT_EQ(table.AddSetting(list, "POP Server Name", 0), AddResult::AddOk);
 }
