@@ -1,10 +1,10 @@
 // The whole Finish save chain on an options file of 10,000 lines: the settings page's 100
 // writes into section Custom through SaveSettings, then the directories page's six writes and
-// the components page's five, against one single WriteString on the same file.
+// the components page's five, each page in one update, against one single WriteString on the
+// same file.
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -78,30 +78,29 @@ void SetRowValues(const VectorSettingsList& list, bool second) {
     }
 }
 
+// The two pages write as the pages do: each its keys in one update.
 bool WriteDirectoriesPage(OptionsFile& options, bool second) {
-    const std::array<bool, kDirectoriesWrites> results = {
-        options.WriteString("User_Info", "SILENT_INSTALL_DIRECTORY",
-                            second ? "D:\\Apps\\Morvik" : "C:\\Program Files\\Morvik"),
-        options.WriteString("User_Info", "ICON_SHORTCUT_NAME", second ? "Site Mail" : "Morvik"),
-        options.WriteString("User_Info", "MAIL_DIRECTORY_PATH",
-                            second ? "H:\\Mail" : "C:\\Users\\Mail"),
-        options.WriteInt("User_Info", "SUPPRESS_REGISTRY_WARNINGS", second ? 1 : 0),
-        options.WriteInt("User_Info", "CREATE_SHORTCUT", second ? 0 : 1),
-        options.WriteInt("User_Info", "MAIL_DIRECTORY_PROMPT", second ? 0 : 1),
+    const OptionsWrite writes[kDirectoriesWrites] = {
+        {"User_Info", "SILENT_INSTALL_DIRECTORY",
+         second ? "D:\\Apps\\Morvik" : "C:\\Program Files\\Morvik"},
+        {"User_Info", "ICON_SHORTCUT_NAME", second ? "Site Mail" : "Morvik"},
+        {"User_Info", "MAIL_DIRECTORY_PATH", second ? "H:\\Mail" : "C:\\Users\\Mail"},
+        {"User_Info", "SUPPRESS_REGISTRY_WARNINGS", second ? "1" : "0"},
+        {"User_Info", "CREATE_SHORTCUT", second ? "0" : "1"},
+        {"User_Info", "MAIL_DIRECTORY_PROMPT", second ? "0" : "1"},
     };
-    return std::ranges::all_of(results, [](bool written) { return written; });
+    return options.WriteAll(writes);
 }
 
 bool WriteComponentsPage(OptionsFile& options, bool second) {
-    const std::array<bool, kComponentsWrites> results = {
-        options.WriteInt("Included", "INSTALL_TONEBRISK", second ? 0 : 1),
-        options.WriteString("User_Info", "USER_FILE1", second ? "site.cfg" : "readme.txt"),
-        options.WriteString("User_Info", "USER_FILE2", second ? "logo.bmp" : ""),
-        options.WriteString("User_Info", "USER_FILE3", second ? "" : "policy.txt"),
-        options.WriteString("User_Info", "USER_FILE_MODE",
-                            second ? "AlwaysOverwrite" : "OverwriteNewer"),
+    const OptionsWrite writes[kComponentsWrites] = {
+        {"Included", "INSTALL_TONEBRISK", second ? "0" : "1"},
+        {"User_Info", "USER_FILE1", second ? "site.cfg" : "readme.txt"},
+        {"User_Info", "USER_FILE2", second ? "logo.bmp" : ""},
+        {"User_Info", "USER_FILE3", second ? "" : "policy.txt"},
+        {"User_Info", "USER_FILE_MODE", second ? "AlwaysOverwrite" : "OverwriteNewer"},
     };
-    return std::ranges::all_of(results, [](bool written) { return written; });
+    return options.WriteAll(writes);
 }
 
 void MeasureChain(benchmark::State& state, const VectorSettingsList& list) {
@@ -149,10 +148,7 @@ void PrintSummary(const RecordingReporter& reporter) {
     }
     const std::optional<double> ratio = reporter.Ratio(kChainName, kSingleName);
     PrintRatio("save chain/single WriteString", ratio,
-               "one file update per write is about " + std::to_string(kChainWrites) + "x");
-    PrintRatio("save chain per write/single WriteString",
-               ratio ? std::optional<double>(*ratio / kChainWrites) : std::nullopt,
-               "one file update per write is about 1x");
+               "one file update per page is about 3x; the goal is at most 5x");
 }
 
 int Run(int argc, char** argv) {

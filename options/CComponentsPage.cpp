@@ -1,7 +1,6 @@
 #include "options/CComponentsPage.h"
 
 #include <algorithm>
-#include <functional>
 #include <string>
 
 #include "app/CWizardApp.h"
@@ -123,20 +122,17 @@ void CComponentsPage::SaveStep() {
 bool CComponentsPage::WriteValues() {
     const CWizardApp& application = CWizardApp::Instance();
     OptionsFile options(application.SelectedFile(), application.WriteLockWait());
-    const auto writeFile = [&](const FileField& field) {
-        const std::string text = GetDlgItemText(field.controlId);
-        return options.WriteString(kUserSection, field.key, std::string_view(text));
+    const std::string files[] = {GetDlgItemText(kFileFields[0].controlId),
+                                 GetDlgItemText(kFileFields[1].controlId),
+                                 GetDlgItemText(kFileFields[2].controlId)};
+    const std::string_view tonebrisk = IsDlgButtonChecked(IDC_INSTALL_TONEBRISK) != 0 ? "1" : "0";
+    // One update in this order: the file holds all of the page's keys or none.
+    const OptionsWrite writes[] = {
+        {kIncludedSection, kTonebriskKey, tonebrisk}, {kUserSection, kFileFields[0].key, files[0]},
+        {kUserSection, kFileFields[1].key, files[1]}, {kUserSection, kFileFields[2].key, files[2]},
+        {kUserSection, kModeKey, SelectedModeWord()},
     };
-    const int tonebrisk = IsDlgButtonChecked(IDC_INSTALL_TONEBRISK) != 0 ? 1 : 0;
-    // A braced list runs the writes in the order they stand.
-    const bool results[] = {
-        options.WriteInt(kIncludedSection, kTonebriskKey, tonebrisk),
-        writeFile(kFileFields[0]),
-        writeFile(kFileFields[1]),
-        writeFile(kFileFields[2]),
-        options.WriteString(kUserSection, kModeKey, SelectedModeWord()),
-    };
-    return std::ranges::all_of(results, std::identity{});
+    return options.WriteAll(writes);
 }
 
 void CComponentsPage::OnCancel() {

@@ -1,7 +1,5 @@
 #include "options/CDirectoriesPage.h"
 
-#include <algorithm>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -138,23 +136,22 @@ void CDirectoriesPage::SaveStep() {
 bool CDirectoriesPage::WriteValues() {
     const CWizardApp& application = CWizardApp::Instance();
     OptionsFile options(application.SelectedFile(), application.WriteLockWait());
-    const auto writeText = [&](std::string_view key, int controlId) {
-        const std::string text = GetDlgItemText(controlId);
-        return options.WriteString(kSection, key, std::string_view(text));
+    const auto flag = [this](int controlId) -> std::string_view {
+        return IsDlgButtonChecked(controlId) != 0 ? "1" : "0";
     };
-    const auto writeCheck = [&](std::string_view key, int controlId) {
-        return options.WriteInt(kSection, key, IsDlgButtonChecked(controlId) != 0 ? 1 : 0);
+    const std::string silentDirectory = GetDlgItemText(IDC_SILENT_INSTALL_DIRECTORY);
+    const std::string caption = GetDlgItemText(IDC_SHORTCUT_CAPTION);
+    const std::string dataDirectory = GetDlgItemText(IDC_DATA_DIRECTORY);
+    // One update in this order: the file holds all of the page's keys or none.
+    const OptionsWrite writes[] = {
+        {kSection, kSilentDirectoryKey, silentDirectory},
+        {kSection, kCaptionKey, caption},
+        {kSection, kDataDirectoryKey, dataDirectory},
+        {kSection, kSuppressWarningsKey, flag(IDC_SUPPRESS_REGISTRY_WARNINGS)},
+        {kSection, kCreateShortcutKey, flag(IDC_CREATE_SHORTCUT)},
+        {kSection, kPromptKey, flag(IDC_PROMPT_DATA_DIRECTORY)},
     };
-    // A braced list runs the writes in the order they stand.
-    const bool results[] = {
-        writeText(kSilentDirectoryKey, IDC_SILENT_INSTALL_DIRECTORY),
-        writeText(kCaptionKey, IDC_SHORTCUT_CAPTION),
-        writeText(kDataDirectoryKey, IDC_DATA_DIRECTORY),
-        writeCheck(kSuppressWarningsKey, IDC_SUPPRESS_REGISTRY_WARNINGS),
-        writeCheck(kCreateShortcutKey, IDC_CREATE_SHORTCUT),
-        writeCheck(kPromptKey, IDC_PROMPT_DATA_DIRECTORY),
-    };
-    return std::ranges::all_of(results, std::identity{});
+    return options.WriteAll(writes);
 }
 
 void CDirectoriesPage::OnCancel() {

@@ -23,7 +23,7 @@ EditOutcome EditText(std::string& contents, const Change& change) {
         return EditOutcome::Refuse;
     }
     IniText text(std::move(decoded.text));
-    if (!change(text)) {
+    if (!change(text, encoding)) {
         return EditOutcome::Keep;
     }
     std::optional<std::string> encoded = encoding.Encode(std::move(text).Release());
@@ -32,6 +32,24 @@ EditOutcome EditText(std::string& contents, const Change& change) {
     }
     contents = std::move(*encoded);
     return EditOutcome::Replace;
+}
+
+bool IsStorable(const OptionsWrite& write) {
+    return IniText::IsStorableSection(write.section) && IniText::IsStorableKey(write.key) &&
+           (!write.value || IniText::IsStorableValue(*write.value));
+}
+
+// The text of a file that decodes exactly stays encodable as long as every piece put in is.
+bool CanHold(const IniEncoding& encoding, const OptionsWrite& write) {
+    const auto holds = [&encoding](std::string_view piece) {
+        return encoding.Encode(std::string(piece)).has_value();
+    };
+    return holds(write.section) && holds(write.key) && (!write.value || holds(*write.value));
+}
+
+bool Apply(IniText& text, const OptionsWrite& write) {
+    return write.value ? text.Set(write.section, write.key, *write.value)
+                       : text.Remove(write.section, write.key);
 }
 
 }  // namespace
@@ -55,16 +73,33 @@ int OptionsFile::ReadInt(std::string_view section, std::string_view key, int def
 
 bool OptionsFile::WriteString(std::string_view section, std::string_view key,
                               std::optional<std::string_view> value) {
-    if (!IniText::IsStorableSection(section) || !IniText::IsStorableKey(key) ||
-        (value && !IniText::IsStorableValue(*value))) {
+    const OptionsWrite write{section, key, value};
+    if (!IsStorable(write)) {
         return false;
     }
-    const auto change = [&](IniText& text) {
-        return value ? text.Set(section, key, *value) : text.Remove(section, key);
-    };
+    const auto change = [&write](IniText& text, const IniEncoding&) { return Apply(text, write); };
     return ProfileFile(path_, wait_).Update([&change](std::string& contents) {
         return EditText(contents, change);
     });
+}
+
+bool OptionsFile::WriteAll(std::span<const OptionsWrite> writes) {
+    bool allApplied = true;
+    const auto change = [&writes, &allApplied](IniText& text, const IniEncoding& encoding) {
+        bool changed = false;
+        for (const OptionsWrite& write : writes) {
+            if (!IsStorable(write) || !CanHold(encoding, write)) {
+                allApplied = false;
+                continue;
+            }
+            changed = Apply(text, write) || changed;
+        }
+        return changed;
+    };
+    const bool updated = ProfileFile(path_, wait_).Update([&change](std::string& contents) {
+        return EditText(contents, change);
+    });
+    return updated && allApplied;
 }
 
 bool OptionsFile::WriteInt(std::string_view section, std::string_view key, int value) {

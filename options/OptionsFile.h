@@ -1,12 +1,20 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "platform/LockedFile.h"
 
 namespace kitforge {
+
+// One write of OptionsFile::WriteAll: the key set to value, or removed when value is nothing.
+struct OptionsWrite {
+    std::string_view section;
+    std::string_view key;
+    std::optional<std::string_view> value;
+};
 
 // The access layer over one options file, the file at the path it is made with: every read and
 // write of the wizard goes through one. It consults the file on disk in each operation, keeping
@@ -41,6 +49,12 @@ public:
     // ProfileFile::Update fails (read-only file, missing folder, file that cannot be replaced).
     bool WriteString(std::string_view section, std::string_view key,
                      std::optional<std::string_view> value);
+    // The writes, in their order, as one update of the file: one lock and one replacement, so
+    // that the file holds all of them or, where the update fails, none; the bytes are those
+    // that WriteString for each in turn would leave. A write that WriteString would refuse for
+    // its names or value (or, in a UTF-16 file, text that is not UTF-8) is left out and the
+    // others go in. Returns false when any write was left out or the update failed.
+    bool WriteAll(std::span<const OptionsWrite> writes);
     // WriteString with value as decimal text (a minus sign if negative, then the digits).
     bool WriteInt(std::string_view section, std::string_view key, int value);
 

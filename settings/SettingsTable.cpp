@@ -4,6 +4,7 @@
 #include "options/IniText.h"
 
 #include <utility>
+#include <vector>
 
 #include "app/WizardState.h"
 #include "base/WhiteSpace.h"
@@ -167,17 +168,16 @@ AddResult SettingsTable::AddSetting(SettingsList& list, std::string_view text, i
 }
 
 bool SettingsTable::SaveSettings(const SettingsList& list, const LockWait& wait) const {
-    OptionsFile options(WizardState::Instance().optionsFilePath, wait);
-    bool ok = true;
+    std::vector<OptionsWrite> writes;
     for (int row = 0; row < list.RowCount(); ++row) {
         const int index = list.RowTableIndex(row);
         // A row that refers to no setting has nothing to write.
-        if (IsInUse(index) &&
-            !options.WriteString(kCustomSection, name(index), std::string_view(value(index)))) {
-            ok = false;
+        if (IsInUse(index)) {
+            writes.push_back({kCustomSection, name(index), std::string_view(value(index))});
         }
     }
-    return ok;
+    // One update for all rows: the file holds every setting or, if it cannot be written, none.
+    return OptionsFile(WizardState::Instance().optionsFilePath, wait).WriteAll(writes);
 }
 
 std::string SettingsTable::SaveFailureMessage() {

@@ -252,6 +252,39 @@ TEST_F(OptionsFileWrite, RemovingAMissingKeySucceedsWithoutRewriting) {
     EXPECT_FALSE(Options().WriteString("Custom", "A", std::nullopt));
 }
 
+// A page's writes go in as one update, with the bytes that the writes one by one would leave.
+TEST_F(OptionsFileWrite, WriteAllLeavesWhatEachWriteInTurnWouldLeave) {
+    const std::string original =
+        "; site\r\n[User_Info]\r\nCREATE_SHORTCUT=\"1\"\r\nUSER_FILE1=old\r\n[Custom]\r\nA=1\r\n";
+    const std::vector<OptionsWrite> writes = {
+        {"User_Info", "USER_FILE1", "new"},     {"User_Info", "CREATE_SHORTCUT", "1"},
+        {"Custom", "A", std::nullopt},          {"Custom", "Bad=Key", "x"},
+        {"Included", "INSTALL_TONEBRISK", "0"}, {"User_Info", "USER_FILE1", "newer"},
+        {"Custom", "B", "line\r\nbreak"},
+    };
+    const std::string oneByOne = Use(original);
+    for (const OptionsWrite& write : writes) {
+        Options().WriteString(write.section, write.key, write.value);
+    }
+    const std::string expected = test::ReadFile(oneByOne);
+
+    const std::string path = Use(original);
+    EXPECT_FALSE(Options().WriteAll(writes)) << "two of the writes cannot be stored";
+    EXPECT_EQ(test::ReadFile(path), expected);
+    EXPECT_TRUE(Options().WriteAll(std::span(writes).subspan(1, 2))) << "nothing left to change";
+    EXPECT_EQ(test::ReadFile(path), expected);
+}
+
+TEST_F(OptionsFileWrite, WriteAllWritesNothingWhereTheFileCannotBeWritten) {
+    const std::string original = "[Custom]\r\nA=1\r\n";
+    const std::string path = Use(original);
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    const OptionsWrite writes[] = {{"Custom", "A", "2"}, {"Custom", "B", "3"}};
+    EXPECT_FALSE(Options().WriteAll(writes));
+    EXPECT_EQ(test::ReadFile(path), original);
+    EXPECT_TRUE(Options().WriteAll(std::span(writes).first(0)));
+}
+
 // The file comes with the installer set: a write to a file that has vanished fails.
 TEST_F(OptionsFileWrite, NeverCreatesAMissingFileOrFolder) {
     Select((folder_ / "Instopt.ini"));

@@ -22,6 +22,8 @@ constexpr int kKills = 40;
 // Kills go on past kKills until a quarter of them have landed inside the writes.
 constexpr int kMaxKills = 160;
 constexpr int kAdditions = 40;
+// The writes of the directories page after the settings; the components page's follow.
+constexpr int kDirectoriesWrites = 6;
 constexpr auto kRunTimeout = std::chrono::seconds(60);
 constexpr std::uint32_t kSeed = 20240611;
 
@@ -87,6 +89,13 @@ protected:
         return found == states.end() ? -1 : static_cast<int>(found - states.begin());
     }
 
+    // Each page writes its keys in one update: a kill leaves all of a page's writes or none.
+    bool AtPageBoundary(int state) const {
+        const int last = static_cast<int>(states.size()) - 1;
+        return state == 0 || state == kAdditions || state == kAdditions + kDirectoriesWrites ||
+               state == last;
+    }
+
     std::vector<std::string> DotFiles() const {
         std::vector<std::string> names = NamesIn(output);
         std::erase(names, "Instopt.ini");
@@ -105,6 +114,7 @@ protected:
 
         const int state = StateOf(ReadFile(options));
         ASSERT_GE(state, 0) << "a file that is no whole state:\n" << ReadFile(options);
+        EXPECT_TRUE(AtPageBoundary(state)) << "a page's writes only in part: state " << state;
         if (state == 0) {
             ++tally.beforeFirstWrite;
         } else if (state == static_cast<int>(states.size()) - 1) {
