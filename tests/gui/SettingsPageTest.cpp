@@ -289,15 +289,34 @@ TEST_F(SettingsPage, ADeletedSettingAddedAgainComesBackLastWithItsValue) {
               std::string(kHeader) + "[Custom]\r\nACAPPort=143\r\nSMTPServer=edited\r\n");
 }
 
+// Deleting a row below the first selects the row above before the fields are shown again, so
+// the value left behind is that row's: the deleted value is kept as typed and comes back so.
+TEST_F(SettingsPage, ADeletedValueIsKeptAsTypedUntilItsSettingIsShownAgain) {
+    Open("[Custom]\r\nPopServer=pop.example\r\nSMTPServer=smtp.example\r\n");
+    Driver::ClickRow(IDD_SETTINGS, IDC_SETTING_LIST, 1);
+    TypeValue(" edited ");
+    Driver::Click(IDD_SETTINGS, IDC_DELETE_SETTING);
+    EXPECT_EQ(Value(), "pop.example");
+    Driver::Click(IDD_SETTINGS, IDC_ADD_SETTING);
+    Driver::ClickRow(IDD_ADD_SETTING, IDC_ADD_SETTING_COMBO, 2);
+    Driver::Click(IDD_ADD_SETTING, kIdOk);
+    EXPECT_EQ(Value(), " edited ");
+    FinishOn(IDD_SETTINGS);
+    EXPECT_EQ(ReadFile(options),
+              std::string(kHeader) + "[Custom]\r\nPopServer=pop.example\r\nSMTPServer=edited\r\n");
+}
+
 TEST_F(SettingsPage, AFailedDeletionWarnsAndKeepsTheSettingListed) {
     Open("[Custom]\r\nPopServer=pop.example\r\nSMTPServer=smtp.example\r\nACAPPort=143\r\n");
     const std::string before = ReadFile(options);
     MakeOptionsReadOnly();
     Driver::Click(IDD_SETTINGS, IDC_DELETE_SETTING);
+    const std::vector<std::string> listedAgain = {"SMTP Server Name", "ACAP Port Number",
+                                                  "POP Server Name"};
+    EXPECT_EQ(Rows(), listedAgain) << "listed again behind the warning";
     ExpectWarning(WriteFailure());
     EXPECT_EQ(ReadFile(options), before);
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"SMTP Server Name", "ACAP Port Number",
-                                                "POP Server Name"}));
+    EXPECT_EQ(Rows(), listedAgain);
     EXPECT_EQ(SelectedRow(), 2);
     EXPECT_EQ(Value(), "pop.example");
     EXPECT_EQ(Name(), "PopServer");
