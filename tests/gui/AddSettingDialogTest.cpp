@@ -148,6 +148,7 @@ TEST_F(AddSettingDialog, TypingCompletesFromTheLabelsAndShowsTheMatch) {
         {"stops matching", {{"popserver"}}, "POPserver", {9, 9}, -1, "POPserver"},
         {"no label", {{"MyOption"}}, "MyOption", {8, 8}, -1, "MyOption"},
         {"backspace does not complete", {{"p"}, {"", Key::Backspace}}, "P", {1, 1}, 0, "PopServer"},
+        {"delete does not complete", {{"p"}, {"", Key::Delete}}, "P", {1, 1}, 0, "PopServer"},
         {"the next letter completes again",
          {{"p"}, {"", Key::Backspace}, {"o"}},
          "POP Server Name",
