@@ -140,19 +140,22 @@ TEST_F(DirectoriesPage, TypedDirectoryDisablesThePromptAndEmptyingItBringsBackIt
     EXPECT_NE(written.find("MAIL_DIRECTORY_PROMPT=0\n"), std::string::npos) << written;
 }
 
+// Blanks leave the prompt box as the administrator set it: it stays enabled and keeps its state.
 TEST_F(DirectoriesPage, DirectoryOfSpacesCountsAsBlankIsWrittenAsTypedAndReadsBackEmpty) {
     OpenPageOn(kGeneral);
+    Driver::Click(kPage, IDC_PROMPT_DATA_DIRECTORY);
     Driver::Type(kPage, IDC_SILENT_INSTALL_DIRECTORY, "   ");
     EXPECT_TRUE(Driver::IsEnabled(kPage, IDC_PROMPT_DATA_DIRECTORY));
-    EXPECT_TRUE(Driver::IsChecked(kPage, IDC_PROMPT_DATA_DIRECTORY));
+    EXPECT_FALSE(Driver::IsChecked(kPage, IDC_PROMPT_DATA_DIRECTORY));
     FinishOn(kPage);
     EXPECT_NE(Written().find("SILENT_INSTALL_DIRECTORY=   \n"), std::string::npos) << Written();
+    EXPECT_NE(Written().find("MAIL_DIRECTORY_PROMPT=0\n"), std::string::npos) << Written();
 
     StartWizard();
     GoToDirectoriesPage(output);
     EXPECT_EQ(Driver::Text(kPage, IDC_SILENT_INSTALL_DIRECTORY), "");
     EXPECT_TRUE(Driver::IsEnabled(kPage, IDC_PROMPT_DATA_DIRECTORY));
-    EXPECT_TRUE(Driver::IsChecked(kPage, IDC_PROMPT_DATA_DIRECTORY));
+    EXPECT_FALSE(Driver::IsChecked(kPage, IDC_PROMPT_DATA_DIRECTORY));
     CancelOn(kPage);
 }
 
