@@ -171,8 +171,11 @@ TEST_F(ComponentsPage, CancelAfterChangesOnBothPagesWritesNothing) {
     EXPECT_EQ(Written(), kGeneral);
 }
 
+// A write that changes nothing succeeds on the read-only file; every other one fails, and one
+// failed write is enough for the page's warning.
 TEST_F(ComponentsPage, FailedWritesWarnOncePerPageAndTheProgramStillEnds) {
-    OpenPageOn(kGeneral);
+    const std::string contents = std::string(kGeneral) + "[Included]\nINSTALL_TONEBRISK=1\n";
+    OpenPageOn(contents);
     std::filesystem::permissions(options, std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::remove);
     const std::string expected = "Cannot write settings to \"" + output + "/Instopt.ini\".";
@@ -188,7 +191,7 @@ TEST_F(ComponentsPage, FailedWritesWarnOncePerPageAndTheProgramStillEnds) {
     }
     EXPECT_FALSE(Driver::Message().has_value()) << Driver::Screen();
     EXPECT_TRUE(Driver::WaitUntilEnded());
-    EXPECT_EQ(Written(), kGeneral);
+    EXPECT_EQ(Written(), contents);
 }
 
 TEST_F(ComponentsPage, DirectoriesWarningComesBeforeThisPageWrites) {
