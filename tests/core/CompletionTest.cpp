@@ -202,6 +202,14 @@ TEST(CompletionResult, FollowsTheSelectionRuleAndStaysInsideTheText) {
         {"not armed returns the input", "p", EditSelection{1, 1}, false, 2, "p", {1, 1}, 2},
         {"not armed resolves end -1", "pop", EditSelection{1, -1}, false, -1, "pop", {1, 3}, -1},
         {"not armed clamps positions", "pop", EditSelection{9, 5}, false, -1, "pop", {3, 3}, -1},
+        {"not armed puts the start first",
+         "pop",
+         EditSelection{2, 1},
+         false,
+         -1,
+         "pop",
+         {1, 2},
+         -1},
         {"not armed without selection", "pop", std::nullopt, false, 0, "pop", {3, 3}, 0},
     };
     for (const Case& c : cases) {

@@ -103,6 +103,7 @@ TEST(IniTextEdit, ChangesOnlyTheLinesItMust) {
          "[S]\r\na=1\r\n[T]\r\nb=2\r\n"},
         {"new section in an empty file uses CRLF", "", "T", "b", "2", "[T]\r\nb=2\r\n"},
         {"new lines follow a CR file", "[S]\ra=1\r", "S", "b", "2", "[S]\ra=1\rb=2\r"},
+        {"new section after a final CR", "[S]\ra=1\r", "T", "b", "2", "[S]\ra=1\r[T]\rb=2\r"},
         {"new CR line before an empty LF line keeps it", "[S]\ra=1\n\n", "S", "b", "2",
          "[S]\ra=1\nb=2\r\n\n"},
         {"new lines follow the first line end", "[S]\na=1\r\n", "T", "b", "2",

@@ -23,15 +23,16 @@ namespace {
 namespace fs = std::filesystem;
 using Rows = std::vector<std::pair<std::string, int>>;
 
-// A settings list held in a vector that refuses rows beyond its capacity.
+// A settings list held in a vector that refuses rows beyond its capacity and rows of one text.
 class RowList final : public SettingsList {
 public:
-    explicit RowList(int capacity = SettingsTable::MaxSettings) : capacity_(capacity) {}
+    explicit RowList(int capacity = SettingsTable::MaxSettings, std::string refused = {})
+        : capacity_(capacity), refused_(std::move(refused)) {}
 
     int RowCount() const override { return static_cast<int>(rows_.size()); }
     int RowTableIndex(int row) const override { return rows_.at(Slot(row)).second; }
     std::optional<int> AppendRow(std::string_view text) override {
-        if (RowCount() >= capacity_) {
+        if (RowCount() >= capacity_ || (!refused_.empty() && text == refused_)) {
             return std::nullopt;
         }
         rows_.emplace_back(std::string(text), -1);
@@ -49,6 +50,7 @@ private:
     static std::size_t Slot(int row) { return static_cast<std::size_t>(row); }
 
     int capacity_;
+    std::string refused_;
     Rows rows_;
 };
 
@@ -268,9 +270,15 @@ TEST_F(SettingsLoad, ListsPresentCatalogueSettingsInCatalogueOrderUnderTheirLabe
 
 TEST_F(SettingsLoad, ListsWhatTheListAcceptsWhenItRefusesRows) {
     WriteFile(OptionsPath(), "[Custom]\nPopServer=a\nPOPAccount=b\nSMTPServer=c\n");
-    RowList list(2);
-    BuildAndList(list);
-    EXPECT_EQ(list.rows(), (Rows{{"POP Server Name", 0}, {"POP Account", 1}}));
+    RowList full(2);
+    BuildAndList(full);
+    EXPECT_EQ(full.rows(), (Rows{{"POP Server Name", 0}, {"POP Account", 1}}));
+
+    table.Reset();
+    RowList refusing(SettingsTable::MaxSettings, "POP Account");
+    BuildAndList(refusing);
+    EXPECT_EQ(refusing.rows(), (Rows{{"POP Server Name", 0}, {"SMTP Server Name", 2}}))
+        << "the rows after a refused one are still tried";
 }
 
 TEST_F(SettingsValidate, AcceptsDigitsOnlyAndZeroOrOneForYesNo) {
