@@ -310,16 +310,17 @@ TEST_F(SettingsPage, AFailedDeletionWarnsAndKeepsTheSettingListed) {
     Open("[Custom]\r\nPopServer=pop.example\r\nSMTPServer=smtp.example\r\nACAPPort=143\r\n");
     const std::string before = ReadFile(options);
     MakeOptionsReadOnly();
+    Driver::ClickRow(IDD_SETTINGS, IDC_SETTING_LIST, 1);
     Driver::Click(IDD_SETTINGS, IDC_DELETE_SETTING);
-    const std::vector<std::string> listedAgain = {"SMTP Server Name", "ACAP Port Number",
-                                                  "POP Server Name"};
+    const std::vector<std::string> listedAgain = {"POP Server Name", "ACAP Port Number",
+                                                  "SMTP Server Name"};
     EXPECT_EQ(Rows(), listedAgain) << "listed again behind the warning";
     ExpectWarning(WriteFailure());
     EXPECT_EQ(ReadFile(options), before);
     EXPECT_EQ(Rows(), listedAgain);
     EXPECT_EQ(SelectedRow(), 2);
-    EXPECT_EQ(Value(), "pop.example");
-    EXPECT_EQ(Name(), "PopServer");
+    EXPECT_EQ(Value(), "smtp.example");
+    EXPECT_EQ(Name(), "SMTPServer");
     CancelOn(IDD_SETTINGS);
 }
 
