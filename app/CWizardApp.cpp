@@ -5,13 +5,6 @@
 
 namespace kitforge {
 
-namespace {
-
-// As long as one write waits on its own: a holder that keeps the lock longer is stuck.
-constexpr std::chrono::milliseconds kFinishLockWait{2000};
-
-}  // namespace
-
 CWizardApp& CWizardApp::Instance() {
     return static_cast<CWizardApp&>(*Application::Current());
 }
@@ -33,7 +26,7 @@ void CWizardApp::SelectOptionsFile() {
 }
 
 void CWizardApp::BeginFinish() {
-    finishDeadline_ = LockWait::Clock::now() + kFinishLockWait;
+    finishDeadline_ = LockWait::Clock::now() + LockWait::kDefaultTimeout;
 }
 
 void CWizardApp::EndFinish() {

@@ -84,11 +84,14 @@ std::optional<std::string> ProfileFile::Read() const {
     if (path_.empty()) {
         return std::nullopt;
     }
+    // The read itself refuses a file beyond kMaxBytes, so only the folder is checked first.
     const fs::path name = PathFromText(ResolveOptionsFileName(path_));
-    if (!IsAcceptable(name)) {
+    std::error_code error;
+    const fs::path file = fs::canonical(name, error);
+    if (error || !LiesInItsFolder(name, file)) {
         return std::nullopt;
     }
-    return ReadRegularFile(name, kMaxBytes);
+    return ReadRegularFile(file, kMaxBytes);
 }
 
 bool ProfileFile::Update(const Edit& edit, const BeforeReplace& beforeReplace) const {

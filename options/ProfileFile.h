@@ -20,9 +20,8 @@ namespace kitforge {
 // kill leaves beside it is removed by the next update of the file.
 class ProfileFile {
 public:
-    // How long an update waits for another program's lock on the file before it fails: such
-    // locks last as long as one write, so a longer wait means the holder is stuck.
-    static constexpr std::chrono::milliseconds kDefaultLockWait{2000};
+    // How long an update waits for another program's lock on the file before it fails.
+    static constexpr std::chrono::milliseconds kDefaultLockWait = LockWait::kDefaultTimeout;
     // The largest file read or edited. Real options files hold a few KB; a larger one is not
     // one, and reading it whole at every read would stall the wizard.
     static constexpr std::uint64_t kMaxBytes = std::uint64_t{8} << 20;

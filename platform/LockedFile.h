@@ -17,6 +17,10 @@ namespace kitforge {
 // while it waits. Without a deadline each update waits its own default time.
 struct LockWait {
     using Clock = std::chrono::steady_clock;
+    // How long a write waits where nothing else is said: such locks last as long as one write,
+    // so a longer wait means the holder is stuck.
+    static constexpr std::chrono::milliseconds kDefaultTimeout{2000};
+
     std::optional<Clock::time_point> deadline;
     // Called between two tries for the lock, so that a waiting program can keep its windows
     // painted; empty for nothing.
@@ -29,7 +33,7 @@ struct LockWait {
 // replaced (Replace names the one exception). Closing (destroying) the object releases the lock.
 class LockedFile {
 public:
-    using Clock = std::chrono::steady_clock;
+    using Clock = LockWait::Clock;
     enum class State {
         Locked,    // the file is open and locked
         Missing,   // nothing stands under the name

@@ -75,13 +75,17 @@ constexpr std::string_view kAfterSession =
     "UnknownKey=keep\r\n"
     "SMTPServer=smtp.site.example\r\n";
 
-class WholeWizard : public WizardTest {
+// A wizard run over an installer set on a medium in cd/Setup, copied into out.
+class InstallerSetRun : public WizardTest {
 protected:
     TempDir dir;
     std::string source = dir / "cd/Setup";
     std::string output = dir / "out";
     std::string options = dir / "out/Instopt.ini";
+};
 
+class WholeWizard : public InstallerSetRun {
+protected:
     void SetUp() override {
         // The medium's files are read-only, as on a CD.
         for (const auto& [name, contents] : std::vector<std::pair<std::string, std::string>>{
@@ -91,7 +95,7 @@ protected:
                  {"readme.txt", "read me\n"}}) {
             chmod(dir.Write("cd/Setup/" + name, contents).c_str(), 0444);
         }
-        WizardTest::SetUp();
+        InstallerSetRun::SetUp();
     }
 
     void CopyInstallerFiles() {
@@ -255,19 +259,14 @@ constexpr std::string_view kQuotedOriginal =
     "PopServer=\"pop.old.example\"\r\n"
     "SmtpAuthAllowed=\"1\"\r\n";
 
-class FieldSet : public WizardTest {
+class FieldSet : public InstallerSetRun {
 protected:
-    TempDir dir;
-    std::string source = dir / "cd/Setup";
-    std::string output = dir / "out";
-    std::string options = dir / "out/Instopt.ini";
-
     void SetUp() override {
         chmod(dir.Write("cd/Setup/INSTOPT.INI", kQuotedOriginal).c_str(), 0444);
         dir.Write("cd/Setup/setup.exe", "program");
         dir.Write("out/Instopt.ini",
                   "[General]\r\nAPP_VERSION=5.2.1\r\n[Custom]\r\nPopServer=stale\r\n");
-        WizardTest::SetUp();
+        InstallerSetRun::SetUp();
     }
 };
 
