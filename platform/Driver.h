@@ -58,6 +58,7 @@ struct OpenCopyProgress {
     std::string fileName;  // the file being copied; empty before the first
     int percent = 0;       // how far the whole copy has come, by bytes
     bool held = false;     // stopped at its first file by HoldNextCopy
+    Rect windowRect;       // frame included, on the desktop
 };
 
 // The open help window.

@@ -527,8 +527,11 @@ std::optional<OpenCopyProgress> Driver::CopyProgress() {
                    if (window == nullptr) {
                        return std::nullopt;
                    }
-                   return OpenCopyProgress{window->Title(), window->FileName(), window->Percent(),
-                                           window->Held()};
+                   const QRect frame = window->frameGeometry();
+                   return OpenCopyProgress{
+                       window->Title(), window->FileName(), window->Percent(), window->Held(),
+                       Rect{frame.left(), frame.top(), frame.left() + frame.width(),
+                            frame.top() + frame.height()}};
                })
         .value_or(std::nullopt);
 }

@@ -97,6 +97,8 @@ void QtHelpWindow::Fill(const HelpTopic& topic) {
         cursor.insertBlock(block, QTextCharFormat());
         cursor.insertText(text);
     }
+    // The view's own cursor went along with the inserted text; a new topic is read from its top.
+    moveCursor(QTextCursor::Start);
     verticalScrollBar()->setValue(0);
 }
 

@@ -99,6 +99,7 @@ void ScrollAndCloseHelp(unsigned context) {
     ASSERT_TRUE(shown.has_value()) << Driver::Screen();
     EXPECT_EQ(shown->topic.context, context);
     ASSERT_GT(shown->scrollMaximum, 0) << "the topic must be longer than the window";
+    EXPECT_EQ(shown->scrollPosition, 0) << "a topic opens at its top";
     Driver::PressHelpKey(Key::PageDown);
     ASSERT_TRUE(Driver::Help().has_value());
     EXPECT_GT(Driver::Help()->scrollPosition, 0) << "the help window scrolls";
