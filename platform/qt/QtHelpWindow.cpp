@@ -82,7 +82,9 @@ void QtHelpWindow::Fill(const HelpTopic& topic) {
     titleBlock.setBottomMargin(gap);
     QTextCharFormat titleChars;
     titleChars.setFontWeight(QFont::Bold);
-    titleChars.setFontPointSize(font().pointSizeF() * 1.2);
+    if (font().pointSizeF() > 0) {
+        titleChars.setFontPointSize(font().pointSizeF() * 1.2);
+    }
     cursor.setBlockFormat(titleBlock);
     cursor.insertText(ToQString(topic.title), titleChars);
 
