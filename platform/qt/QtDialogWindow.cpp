@@ -2,8 +2,10 @@
 
 #include "platform/Dialog.h"
 #include "platform/DialogTemplate.h"
+#include "platform/RunOnLimit.h"
 #include "platform/qt/QtControl.h"
 #include "platform/qt/QtControlFactory.h"
+#include "platform/qt/QtDialogFont.h"
 #include "platform/qt/QtDialogWidget.h"
 #include "platform/qt/QtIcons.h"
 #include "platform/qt/QtKeyRouter.h"
@@ -12,7 +14,6 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QFontMetrics>
 
 #include <algorithm>
 
@@ -30,27 +31,6 @@ unsigned long long NextShownOrder() {
     return ++order;
 }
 
-// The templates' font is rarely installed here; a font with its proportions stands in, so
-// texts fit the fields they were laid out for.
-QFont DialogFont(std::string_view name, int pointSize) {
-    static const bool substituted = [] {
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                                   {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                                    QStringLiteral("DejaVu Sans")});
-        return true;
-    }();
-    static_cast<void>(substituted);
-    QFont font(ToQString(name));
-    font.setPointSize(pointSize);
-    return font;
-}
-
-BaseUnits MeasureUnits(const QFont& font) {
-    const QFontMetrics metrics(font);
-    return BaseUnitsFromLetters(metrics.horizontalAdvance(ToQString(kBaseUnitLetters)),
-                                metrics.height());
-}
-
 }  // namespace
 
 QtDialogWindow::QtDialogWindow(Dialog& dialog, const DialogTemplate& dialogTemplate,
@@ -65,7 +45,6 @@ QtDialogWindow::QtDialogWindow(Dialog& dialog, const DialogTemplate& dialogTempl
     widget_->setFixedSize(HorizontalUnitsToPixels(dialogTemplate.width, units_),
                           VerticalUnitsToPixels(dialogTemplate.height, units_));
     BuildControls(dialogTemplate);
-    LinkFocusChain();
     LiveWindows().push_back(this);
 }
 
@@ -92,14 +71,33 @@ QtDialogWidget* QtDialogWindow::Widget() const {
     return widget_.data();
 }
 
+// The controls are placed only once all exist and the mnemonics are linked, so that each text
+// is laid out once, knowing what stands beside it.
 void QtDialogWindow::BuildControls(const DialogTemplate& dialogTemplate) {
+    std::vector<Rect> boxes;
+    boxes.reserve(dialogTemplate.controls.size());
     for (const ControlTemplate& row : dialogTemplate.controls) {
+        const Rect box = DialogRectToPixels(row.x, row.y, row.width, row.height, units_);
+        boxes.push_back(box);
         QPointer<QtDialogWidget> widget = widget_;
-        controls_.push_back(MakeControl(row, widget_, units_, [widget](int id, Notify code) {
-            if (widget && widget->Window() != nullptr) {
-                widget->Window()->OwnerDialog().HandleCommand(id, code);
-            }
-        }));
+        controls_.push_back(
+            MakeControl(row, widget_, QRect(box.left, box.top, box.Width(), box.Height()), units_,
+                        [widget](int id, Notify code) {
+                            if (widget && widget->Window() != nullptr) {
+                                widget->Window()->OwnerDialog().HandleCommand(id, code);
+                            }
+                        }));
+    }
+    LinkFocusChain();
+    PlaceControls(boxes);
+}
+
+void QtDialogWindow::PlaceControls(const std::vector<Rect>& boxes) {
+    const int clientWidth = widget_->width();
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        const Rect& box = boxes[i];
+        controls_[i]->Place(QRect(box.left, box.top, box.Width(), box.Height()),
+                            RunOnLimit(boxes, i, clientWidth));
     }
 }
 

@@ -75,6 +75,7 @@ public:
 private:
     void BuildControls(const DialogTemplate& dialogTemplate);
     void LinkFocusChain();
+    void PlaceControls(const std::vector<Rect>& boxes);
 
     Dialog& dialog_;
     QPointer<QtDialogWidget> widget_;
