@@ -4,13 +4,13 @@
 #include "platform/qt/QtButtonControl.h"
 #include "platform/qt/QtComboBoxControl.h"
 #include "platform/qt/QtEditControl.h"
+#include "platform/qt/QtGroupBox.h"
 #include "platform/qt/QtIcons.h"
 #include "platform/qt/QtListBoxControl.h"
 #include "platform/qt/QtStaticControl.h"
 #include "platform/qt/QtText.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -67,8 +67,8 @@ std::unique_ptr<QtControl> MakeByKind(const ControlTemplate& row, QWidget* paren
             return std::make_unique<QtButtonControl>(
                 row, new QRadioButton(ToQString(row.text), parent), std::move(notifier));
         case ControlKind::GroupBox:
-            return std::make_unique<QtPlainControl>(row, new QGroupBox(ToQString(row.text), parent),
-                                                    std::move(notifier));
+            return std::make_unique<QtPlainControl>(
+                row, new QtGroupBox(ToQString(row.text), parent), std::move(notifier));
         case ControlKind::ListBox:
             return std::make_unique<QtListBoxControl>(row, parent, std::move(notifier));
         case ControlKind::ComboBox:

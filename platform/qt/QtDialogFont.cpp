@@ -2,6 +2,7 @@
 
 #include "platform/qt/QtText.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QStringList>
@@ -9,8 +10,11 @@
 #include <cmath>
 
 namespace kitforge {
+namespace {
 
-QFont DialogFont(std::string_view name, int pointSize) {
+constexpr int kLetterCount = static_cast<int>(kBaseUnitLetters.size());
+
+QFont TemplateFont(const QString& family, int pointSize) {
     static const bool substituted = [] {
         QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                    {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
@@ -18,18 +22,30 @@ QFont DialogFont(std::string_view name, int pointSize) {
         return true;
     }();
     static_cast<void>(substituted);
-    QFont font(ToQString(name));
+    QFont font(family);
     font.setPointSize(pointSize);
     return font;
 }
 
-BaseUnits MeasureUnits(const QFont& font) {
+}  // namespace
+
+DialogFontAndUnits MakeDialogFont(std::string_view name, int pointSize) {
+    const QString family = ToQString(name);
+    QFont font = TemplateFont(family, pointSize);
     // The text layout starts each line on a whole pixel, so lines are the fractional line
     // spacing rounded up apart; QFontMetrics rounds ascent and descent each and comes out a
     // pixel short.
     const int linePitch = static_cast<int>(std::ceil(QFontMetricsF(font).lineSpacing()));
-    return BaseUnitsFromLetters(QFontMetrics(font).horizontalAdvance(ToQString(kBaseUnitLetters)),
-                                linePitch);
+    const int letters = QFontMetrics(font).horizontalAdvance(ToQString(kBaseUnitLetters));
+    const BaseUnits units = BaseUnitsFromLetters(letters, linePitch);
+    // The template's font averages close to its whole-pixel unit, and its texts were fitted to
+    // boxes in that unit. A stand-in whose letters average more than the unit is condensed to
+    // it, so that its texts take as many units as the template's font would.
+    const int unitLetters = units.horizontal * kLetterCount;
+    if (QFontInfo(font).family() != family && letters > unitLetters) {
+        font.setStretch(unitLetters * 100 / letters);
+    }
+    return {font, units};
 }
 
 }  // namespace kitforge

@@ -3,6 +3,7 @@
 #include "platform/Dialog.h"
 #include "platform/DialogTemplate.h"
 #include "platform/RunOnLimit.h"
+#include "platform/WindowFrame.h"
 #include "platform/qt/QtControl.h"
 #include "platform/qt/QtControlFactory.h"
 #include "platform/qt/QtDialogFont.h"
@@ -39,8 +40,10 @@ QtDialogWindow::QtDialogWindow(Dialog& dialog, const DialogTemplate& dialogTempl
       widget_(new QtDialogWidget(this, owner != nullptr ? owner->Widget() : nullptr)),
       owned_(owner != nullptr) {
     InstallKeyRouter();
-    widget_->setFont(DialogFont(dialogTemplate.fontName, dialogTemplate.pointSize));
-    units_ = MeasureUnits(widget_->font());
+    const DialogFontAndUnits font =
+        MakeDialogFont(dialogTemplate.fontName, dialogTemplate.pointSize);
+    widget_->setFont(font.font);
+    units_ = font.units;
     widget_->setWindowTitle(ToQString(dialogTemplate.caption));
     widget_->setFixedSize(HorizontalUnitsToPixels(dialogTemplate.width, units_),
                           VerticalUnitsToPixels(dialogTemplate.height, units_));
@@ -220,8 +223,36 @@ Rect QtDialogWindow::WindowRect() const {
                 frame.top() + frame.height()};
 }
 
+Rect QtDialogWindow::ClientRect() const {
+    const QRect client = widget_->geometry();
+    return Rect{client.left(), client.top(), client.left() + client.width(),
+                client.top() + client.height()};
+}
+
+// The toolkit moves a window by its frame's origin only once the window manager has framed it,
+// which it does some time after the window is first shown; until then that origin is taken for
+// the client area's. The client area is placed instead, inside the frame that this window has
+// or, not framed yet, the frame that another shown dialog window has: they are framed alike.
 void QtDialogWindow::Move(const Rect& rect) {
-    widget_->move(rect.left, rect.top);
+    const Rect client = ClientRectIn(rect, ExpectedFrameMargins());
+    widget_->setGeometry(client.left, client.top, widget_->width(), widget_->height());
+}
+
+FrameMargins QtDialogWindow::ExpectedFrameMargins() const {
+    const FrameMargins none;
+    const FrameMargins own = MarginsBetween(WindowRect(), ClientRect());
+    if (own != none) {
+        return own;
+    }
+    for (const QtDialogWindow* window : LiveWindows()) {
+        if (window != this && window->IsVisible()) {
+            const FrameMargins margins = MarginsBetween(window->WindowRect(), window->ClientRect());
+            if (margins != none) {
+                return margins;
+            }
+        }
+    }
+    return none;
 }
 
 void QtDialogWindow::PostCommand(int controlId, Notify code) {

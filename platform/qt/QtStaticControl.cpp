@@ -49,8 +49,11 @@ void QtStaticControl::SetText(std::string_view text) {
 
 void QtStaticControl::SetBuddy(QWidget* buddy) {
     buddy_ = buddy;
-    // Only markers read differently with a buddy; the text is rendered anew only then.
-    if ((Style() & style::kNoPrefix) == 0 && text_.find('&') != std::string::npos) {
+    if ((Style() & style::kNoPrefix) != 0) {
+        return;
+    }
+    // Only markers read differently with a buddy; the text is laid out anew only then.
+    if (text_.find('&') != std::string::npos) {
         Render();
     } else {
         Label()->setBuddy(buddy_);
