@@ -15,6 +15,10 @@ void ShowWarning(std::string_view text) {
                     application != nullptr ? ToQString(application->Title()) : QString(),
                     ToQString(text), QMessageBox::Ok, owner != nullptr ? owner->Widget() : nullptr);
     box.setTextFormat(Qt::PlainText);
+    // The box speaks for the page, in the page's font.
+    if (owner != nullptr) {
+        box.setFont(owner->Widget()->font());
+    }
     box.exec();
 }
 

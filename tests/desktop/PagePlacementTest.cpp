@@ -61,14 +61,15 @@ void ExpectFrameOn(int page, const Rect& expected) {
 
 constexpr std::string_view kOptions = "[General]\r\nAPP_VERSION=5.2.1\r\n";
 
-class PagePlacement : public WizardTest {
+// On an X display with a window manager, which frames each window some time after it is shown.
+class WithWindowManager : public WizardTest {
 protected:
     TempDir dir;
     std::string options = dir.Write("out/Instopt.ini", kOptions);
     std::string output = dir / "out";
 };
 
-TEST_F(PagePlacement, EachPageThatNextCreatesCoversTheFrameOfThePageBefore) {
+TEST_F(WithWindowManager, EachPageThatNextCreatesCoversTheFrameOfThePageBefore) {
     const Rect first = FramedRect(IDD_OUTPUT_FOLDER);
     GoToSourcePage(output);
     ExpectFrameOn(IDD_SOURCE_FOLDER, first);

@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # A real X desktop for the tests that need a window manager: Xvfb with openbox on a display
 # of its own, started and stopped around the tests by CTest, every wait bounded.
-#   desktop.sh start STATE_DIR       starts both and waits until the window manager runs
+#   desktop.sh start STATE_DIR [openbox|none]   starts Xvfb, and openbox unless none, and waits
+#                                    until the display (and the window manager) is ready
 #   desktop.sh run STATE_DIR PROGRAM [ARGS...]   runs the program on that display
 #   desktop.sh stop STATE_DIR        stops both
 set -euo pipefail
 command=$1
 state=$2
 shift 2
+manager=openbox
+if [ "$command" = start ] && [ $# -gt 0 ]; then
+    manager=$1
+fi
 wait_steps=100 # of 0.1 s each
 
 stop() {
@@ -41,6 +46,9 @@ start() {
         exit 1
     fi
     local display=":$(tr -d '\n' <"$state/display")"
+    if [ "$manager" = none ]; then
+        return 0
+    fi
     DISPLAY=$display setsid openbox --sm-disable </dev/null >"$state/openbox.log" 2>&1 &
     echo $! >"$state/openbox.pid"
     # openbox names itself on the root window once it manages the screen.
@@ -61,10 +69,13 @@ case "$command" in
     start) start ;;
     stop) stop ;;
     run)
-        DISPLAY=":$(tr -d '\n' <"$state/display")" QT_QPA_PLATFORM=xcb exec "$@"
+        # The toolkit wants a private runtime folder, and warns without one.
+        mkdir -p -m 700 "$state/runtime"
+        XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$state/runtime} DISPLAY=":$(tr -d '\n' <"$state/display")" QT_QPA_PLATFORM=xcb exec "$@"
         ;;
     *)
-        echo "usage: desktop.sh start|run|stop STATE_DIR [PROGRAM ARGS...]" >&2
+        echo "usage: desktop.sh start STATE_DIR [openbox|none] | run STATE_DIR PROGRAM [ARGS...] |" \
+            "stop STATE_DIR" >&2
         exit 2
         ;;
 esac
