@@ -6,6 +6,7 @@
 #include "platform/qt/QtDialogWindow.h"
 #include "platform/qt/QtScreen.h"
 #include "platform/qt/QtTextRoom.h"
+#include "tests/platform/qt/ProgramTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -16,25 +17,6 @@
 
 namespace kitforge {
 namespace {
-
-std::vector<int> AllTemplateIds() {
-    std::vector<int> ids;
-    for (int id = 1; id <= 0xFFFF; ++id) {
-        if (FindDialogTemplate(id) != nullptr) {
-            ids.push_back(id);
-        }
-    }
-    return ids;
-}
-
-QtDialogWindow* WindowOf(const Dialog& dialog) {
-    for (QtDialogWindow* window : QtDialogWindow::All()) {
-        if (&window->OwnerDialog() == &dialog) {
-            return window;
-        }
-    }
-    return nullptr;
-}
 
 std::string Describe(const QRect& rect) {
     return std::to_string(rect.x()) + "," + std::to_string(rect.y()) + " " +
@@ -106,7 +88,7 @@ TEST_P(TemplateText, TextRunsOnOnlyWhereNothingStandsBesideIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllTemplates, TemplateText, testing::ValuesIn(AllTemplateIds()),
+INSTANTIATE_TEST_SUITE_P(AllTemplates, TemplateText, testing::ValuesIn(ProgramTemplateIds()),
                          [](const testing::TestParamInfo<int>& param) {
                              return std::string("Template") + std::to_string(param.param);
                          });
