@@ -39,11 +39,12 @@ DialogFontAndUnits MakeDialogFont(std::string_view name, int pointSize) {
     const int letters = QFontMetrics(font).horizontalAdvance(ToQString(kBaseUnitLetters));
     const BaseUnits units = BaseUnitsFromLetters(letters, linePitch);
     // The template's font averages close to its whole-pixel unit, and its texts were fitted to
-    // boxes in that unit. A stand-in whose letters average more than the unit is condensed to
-    // it, so that its texts take as many units as the template's font would.
+    // boxes in that unit. A stand-in whose letters average more than the unit is set that much
+    // tighter, so that its texts take as many units as the template's font would. Spacing,
+    // unlike a condensed face, keeps the one font the toolkit has already loaded.
     const int unitLetters = units.horizontal * kLetterCount;
     if (QFontInfo(font).family() != family && letters > unitLetters) {
-        font.setStretch(unitLetters * 100 / letters);
+        font.setLetterSpacing(QFont::PercentageSpacing, 100.0 * unitLetters / letters);
     }
     return {font, units};
 }

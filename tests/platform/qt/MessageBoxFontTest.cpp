@@ -38,12 +38,12 @@ constexpr DialogTemplate kTemplate{
 struct FontLook {
     QString family;
     double pointSize;
-    int stretch;
+    double spacing;
 
     explicit FontLook(const QWidget& widget)
         : family(QFontInfo(widget.font()).family()),
           pointSize(QFontInfo(widget.font()).pointSizeF()),
-          stretch(widget.font().stretch()) {}
+          spacing(widget.font().letterSpacing()) {}
 };
 
 TEST(MessageBox, WarningSpeaksInTheFontOfThePageOverWhichItOpens) {
@@ -71,7 +71,7 @@ TEST(MessageBox, WarningSpeaksInTheFontOfThePageOverWhichItOpens) {
     const FontLook pageText(*page.FindControl(1)->Widget());
     EXPECT_EQ(boxText->family.toStdString(), pageText.family.toStdString());
     EXPECT_DOUBLE_EQ(boxText->pointSize, pageText.pointSize);
-    EXPECT_EQ(boxText->stretch, pageText.stretch);
+    EXPECT_DOUBLE_EQ(boxText->spacing, pageText.spacing);
 }
 
 }  // namespace
