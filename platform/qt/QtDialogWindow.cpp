@@ -42,6 +42,13 @@ QtDialogWindow::QtDialogWindow(Dialog& dialog, const DialogTemplate& dialogTempl
     InstallKeyRouter();
     const DialogFontAndUnits font =
         MakeDialogFont(dialogTemplate.fontName, dialogTemplate.pointSize);
+    // The program's other windows (warnings, the folder browser, the copy's progress) speak in
+    // the dialog font too, as the desktop the templates were drawn for shows its dialogs. It
+    // also spares a field the layout of its empty text in the toolkit's own default font,
+    // which it makes before it takes the font of the dialog.
+    if (QApplication::font() != font.font) {
+        QApplication::setFont(font.font);
+    }
     widget_->setFont(font.font);
     units_ = font.units;
     widget_->setWindowTitle(ToQString(dialogTemplate.caption));
