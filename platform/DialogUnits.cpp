@@ -14,9 +14,9 @@ int MulDivRounded(int value, int numerator, int denominator) {
 
 }  // namespace
 
-BaseUnits BaseUnitsFromLetters(int widthOfAllLetters, int fontHeight) {
+BaseUnits BaseUnitsFromLetters(int widthOfAllLetters, int lineHeight) {
     const int letters = static_cast<int>(kBaseUnitLetters.size());
-    return BaseUnits{MulDivRounded(widthOfAllLetters, 1, letters), fontHeight};
+    return BaseUnits{MulDivRounded(widthOfAllLetters, 1, letters), lineHeight};
 }
 
 int HorizontalUnitsToPixels(int units, BaseUnits base) {

@@ -7,14 +7,15 @@
 namespace kitforge {
 
 // The dialog base units of a font: the horizontal one is the average width of the 52 letters
-// A-Z and a-z, rounded to the nearest pixel, the vertical one is the font's height.
+// A-Z and a-z, rounded to the nearest pixel, the vertical one is the height of one line of the
+// font, so that 8 vertical units hold one line of text.
 struct BaseUnits {
     int horizontal = 0;
     int vertical = 0;
 };
 
-// Base units from the total advance width of the 52 letters and the font height in pixels.
-BaseUnits BaseUnitsFromLetters(int widthOfAllLetters, int fontHeight);
+// Base units from the total advance width of the 52 letters and the line height in pixels.
+BaseUnits BaseUnitsFromLetters(int widthOfAllLetters, int lineHeight);
 
 // The 52 letters whose average width gives the horizontal base unit.
 inline constexpr std::string_view kBaseUnitLetters =

@@ -143,6 +143,8 @@ public:
     static bool HasFocus(int dialog, int control);
     // The control of the dialog that has the keyboard focus, or 0.
     static int FocusedControl(int dialog);
+    // The dialog whose window has the keyboard, as the desktop sees it; 0 when none has.
+    static int KeyboardDialog();
     static bool IsBold(int dialog, int control);
     static std::vector<std::string> Rows(int dialog, int control);
     static int SelectedRow(int dialog, int control);

@@ -70,7 +70,7 @@ QtComboBoxControl::QtComboBoxControl(const ControlTemplate& row, QWidget* parent
     list_.OnUserSelection([this] { UserPicked(); });
 }
 
-void QtComboBoxControl::Place(const QRect& rect) {
+void QtComboBoxControl::Place(const QRect& rect, int /*runOnLimit*/) {
     Widget()->setGeometry(rect);
     edit_->setGeometry(0, 0, rect.width(), editHeight_);
     listWidget_->setGeometry(0, editHeight_, rect.width(), rect.height() - editHeight_);

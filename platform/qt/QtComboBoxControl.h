@@ -18,7 +18,7 @@ public:
                       Notifier notifier);
 
     QWidget* FocusWidget() const override { return edit_; }
-    void Place(const QRect& rect) override;
+    void Place(const QRect& rect, int runOnLimit) override;
     std::string Text() const override;
     void SetText(std::string_view text) override;
     void SelectAll() override;

@@ -32,7 +32,9 @@ public:
     QWidget* Widget() const { return widget_; }
     // The widget that takes the keyboard focus for this control.
     virtual QWidget* FocusWidget() const { return widget_; }
-    virtual void Place(const QRect& rect) { widget_->setGeometry(rect); }
+    // Puts the control on its box. A control whose text may run on past the box's right edge
+    // may widen up to runOnLimit.
+    virtual void Place(const QRect& rect, int /*runOnLimit*/) { widget_->setGeometry(rect); }
     ControlHook* Hook() const { return hook_; }
     void SetHook(ControlHook* hook) { hook_ = hook; }
 

@@ -4,13 +4,13 @@
 #include "platform/qt/QtButtonControl.h"
 #include "platform/qt/QtComboBoxControl.h"
 #include "platform/qt/QtEditControl.h"
+#include "platform/qt/QtGroupBox.h"
 #include "platform/qt/QtIcons.h"
 #include "platform/qt/QtListBoxControl.h"
 #include "platform/qt/QtStaticControl.h"
 #include "platform/qt/QtText.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,7 +36,7 @@ std::unique_ptr<QtControl> MakePushButton(const ControlTemplate& row, QWidget* p
     return std::make_unique<QtButtonControl>(row, button, std::move(notifier));
 }
 
-std::unique_ptr<QtControl> MakeIcon(const ControlTemplate& row, QWidget* parent, QRect rect,
+std::unique_ptr<QtControl> MakeIcon(const ControlTemplate& row, QWidget* parent, const QRect& rect,
                                     QtControl::Notifier notifier) {
     auto* label = new QLabel(parent);
     int iconId = 0;
@@ -46,11 +46,13 @@ std::unique_ptr<QtControl> MakeIcon(const ControlTemplate& row, QWidget* parent,
     return std::make_unique<QtPlainControl>(row, label, std::move(notifier));
 }
 
-std::unique_ptr<QtControl> MakeByKind(const ControlTemplate& row, QWidget* parent, QRect rect,
-                                      BaseUnits units, QtControl::Notifier notifier) {
+std::unique_ptr<QtControl> MakeByKind(const ControlTemplate& row, QWidget* parent,
+                                      const QRect& rect, BaseUnits units,
+                                      QtControl::Notifier notifier) {
     switch (row.kind) {
         case ControlKind::Static:
-            return std::make_unique<QtStaticControl>(row, parent, std::move(notifier));
+            return std::make_unique<QtStaticControl>(row, parent, units.vertical,
+                                                     std::move(notifier));
         case ControlKind::Edit:
             if ((row.style & style::kMultiLine) != 0) {
                 return std::make_unique<QtMultiLineEditControl>(row, parent, std::move(notifier));
@@ -65,8 +67,8 @@ std::unique_ptr<QtControl> MakeByKind(const ControlTemplate& row, QWidget* paren
             return std::make_unique<QtButtonControl>(
                 row, new QRadioButton(ToQString(row.text), parent), std::move(notifier));
         case ControlKind::GroupBox:
-            return std::make_unique<QtPlainControl>(row, new QGroupBox(ToQString(row.text), parent),
-                                                    std::move(notifier));
+            return std::make_unique<QtPlainControl>(
+                row, new QtGroupBox(ToQString(row.text), parent), std::move(notifier));
         case ControlKind::ListBox:
             return std::make_unique<QtListBoxControl>(row, parent, std::move(notifier));
         case ControlKind::ComboBox:
@@ -93,12 +95,10 @@ Qt::FocusPolicy FocusPolicyOf(const ControlTemplate& row) {
 }  // namespace
 
 std::unique_ptr<QtControl> MakeControl(const ControlTemplate& row, QWidget* dialogWidget,
-                                       BaseUnits units, QtControl::Notifier notifier) {
-    const Rect pixels = DialogRectToPixels(row.x, row.y, row.width, row.height, units);
-    const QRect rect(pixels.left, pixels.top, pixels.Width(), pixels.Height());
+                                       const QRect& rect, BaseUnits units,
+                                       QtControl::Notifier notifier) {
     std::unique_ptr<QtControl> control =
         MakeByKind(row, dialogWidget, rect, units, std::move(notifier));
-    control->Place(rect);
     control->FocusWidget()->setFocusPolicy(FocusPolicyOf(row));
     control->Widget()->setEnabled((row.style & style::kDisabled) == 0);
     if (row.kind == ControlKind::GroupBox) {

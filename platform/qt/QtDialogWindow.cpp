@@ -2,8 +2,11 @@
 
 #include "platform/Dialog.h"
 #include "platform/DialogTemplate.h"
+#include "platform/RunOnLimit.h"
+#include "platform/WindowFrame.h"
 #include "platform/qt/QtControl.h"
 #include "platform/qt/QtControlFactory.h"
+#include "platform/qt/QtDialogFont.h"
 #include "platform/qt/QtDialogWidget.h"
 #include "platform/qt/QtIcons.h"
 #include "platform/qt/QtKeyRouter.h"
@@ -12,7 +15,6 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QFontMetrics>
 
 #include <algorithm>
 
@@ -30,27 +32,6 @@ unsigned long long NextShownOrder() {
     return ++order;
 }
 
-// The templates' font is rarely installed here; a font with its proportions stands in, so
-// texts fit the fields they were laid out for.
-QFont DialogFont(std::string_view name, int pointSize) {
-    static const bool substituted = [] {
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                                   {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                                    QStringLiteral("DejaVu Sans")});
-        return true;
-    }();
-    static_cast<void>(substituted);
-    QFont font(ToQString(name));
-    font.setPointSize(pointSize);
-    return font;
-}
-
-BaseUnits MeasureUnits(const QFont& font) {
-    const QFontMetrics metrics(font);
-    return BaseUnitsFromLetters(metrics.horizontalAdvance(ToQString(kBaseUnitLetters)),
-                                metrics.height());
-}
-
 }  // namespace
 
 QtDialogWindow::QtDialogWindow(Dialog& dialog, const DialogTemplate& dialogTemplate,
@@ -59,13 +40,21 @@ QtDialogWindow::QtDialogWindow(Dialog& dialog, const DialogTemplate& dialogTempl
       widget_(new QtDialogWidget(this, owner != nullptr ? owner->Widget() : nullptr)),
       owned_(owner != nullptr) {
     InstallKeyRouter();
-    widget_->setFont(DialogFont(dialogTemplate.fontName, dialogTemplate.pointSize));
-    units_ = MeasureUnits(widget_->font());
+    const DialogFontAndUnits font =
+        MakeDialogFont(dialogTemplate.fontName, dialogTemplate.pointSize);
+    // The program's other windows (warnings, the folder browser, the copy's progress) speak in
+    // the dialog font too, as the desktop the templates were drawn for shows its dialogs. It
+    // also spares a field the layout of its empty text in the toolkit's own default font,
+    // which it makes before it takes the font of the dialog.
+    if (QApplication::font() != font.font) {
+        QApplication::setFont(font.font);
+    }
+    widget_->setFont(font.font);
+    units_ = font.units;
     widget_->setWindowTitle(ToQString(dialogTemplate.caption));
     widget_->setFixedSize(HorizontalUnitsToPixels(dialogTemplate.width, units_),
                           VerticalUnitsToPixels(dialogTemplate.height, units_));
     BuildControls(dialogTemplate);
-    LinkFocusChain();
     LiveWindows().push_back(this);
 }
 
@@ -92,14 +81,33 @@ QtDialogWidget* QtDialogWindow::Widget() const {
     return widget_.data();
 }
 
+// The controls are placed only once all exist and the mnemonics are linked, so that each text
+// is laid out once, knowing what stands beside it.
 void QtDialogWindow::BuildControls(const DialogTemplate& dialogTemplate) {
+    std::vector<Rect> boxes;
+    boxes.reserve(dialogTemplate.controls.size());
     for (const ControlTemplate& row : dialogTemplate.controls) {
+        const Rect box = DialogRectToPixels(row.x, row.y, row.width, row.height, units_);
+        boxes.push_back(box);
         QPointer<QtDialogWidget> widget = widget_;
-        controls_.push_back(MakeControl(row, widget_, units_, [widget](int id, Notify code) {
-            if (widget && widget->Window() != nullptr) {
-                widget->Window()->OwnerDialog().HandleCommand(id, code);
-            }
-        }));
+        controls_.push_back(
+            MakeControl(row, widget_, QRect(box.left, box.top, box.Width(), box.Height()), units_,
+                        [widget](int id, Notify code) {
+                            if (widget && widget->Window() != nullptr) {
+                                widget->Window()->OwnerDialog().HandleCommand(id, code);
+                            }
+                        }));
+    }
+    LinkFocusChain();
+    PlaceControls(boxes);
+}
+
+void QtDialogWindow::PlaceControls(const std::vector<Rect>& boxes) {
+    const int clientWidth = widget_->width();
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        const Rect& box = boxes[i];
+        controls_[i]->Place(QRect(box.left, box.top, box.Width(), box.Height()),
+                            RunOnLimit(boxes, i, clientWidth));
     }
 }
 
@@ -224,8 +232,36 @@ Rect QtDialogWindow::WindowRect() const {
                 frame.top() + frame.height()};
 }
 
+Rect QtDialogWindow::ClientRect() const {
+    const QRect client = widget_->geometry();
+    return Rect{client.left(), client.top(), client.left() + client.width(),
+                client.top() + client.height()};
+}
+
+// The toolkit moves a window by its frame's origin only once the window manager has framed it,
+// which it does some time after the window is first shown; until then that origin is taken for
+// the client area's. The client area is placed instead, inside the frame that this window has
+// or, not framed yet, the frame that another shown dialog window has: they are framed alike.
 void QtDialogWindow::Move(const Rect& rect) {
-    widget_->move(rect.left, rect.top);
+    const Rect client = ClientRectIn(rect, ExpectedFrameMargins());
+    widget_->setGeometry(client.left, client.top, widget_->width(), widget_->height());
+}
+
+FrameMargins QtDialogWindow::ExpectedFrameMargins() const {
+    const FrameMargins none;
+    const FrameMargins own = MarginsBetween(WindowRect(), ClientRect());
+    if (own != none) {
+        return own;
+    }
+    for (const QtDialogWindow* window : LiveWindows()) {
+        if (window != this && window->IsVisible()) {
+            const FrameMargins margins = MarginsBetween(window->WindowRect(), window->ClientRect());
+            if (margins != none) {
+                return margins;
+            }
+        }
+    }
+    return none;
 }
 
 void QtDialogWindow::PostCommand(int controlId, Notify code) {

@@ -2,10 +2,12 @@
 
 #include "platform/DialogUnits.h"
 #include "platform/DialogWindow.h"
+#include "platform/WindowFrame.h"
 
 #include <QPointer>
 
 #include <memory>
+#include <span>
 #include <vector>
 
 class QEventLoop;
@@ -29,6 +31,8 @@ public:
     QtDialogWidget* Widget() const;
     BaseUnits Units() const { return units_; }
     QtControl* FindControl(int controlId) const;
+    // Every control, in template order.
+    std::span<const std::unique_ptr<QtControl>> Controls() const { return controls_; }
     // The control that a widget of this window belongs to, or null.
     QtControl* ControlOf(const QWidget* widget) const;
     int DefaultButton() const;
@@ -75,6 +79,9 @@ public:
 private:
     void BuildControls(const DialogTemplate& dialogTemplate);
     void LinkFocusChain();
+    void PlaceControls(const std::vector<Rect>& boxes);
+    Rect ClientRect() const;
+    FrameMargins ExpectedFrameMargins() const;
 
     Dialog& dialog_;
     QPointer<QtDialogWidget> widget_;

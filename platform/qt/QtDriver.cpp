@@ -375,6 +375,14 @@ int Driver::FocusedControl(int dialog) {
         .value_or(0);
 }
 
+int Driver::KeyboardDialog() {
+    return AskUserInterface<int>([] {
+               const QtDialogWindow* window = DialogWindowOf(QApplication::activeWindow());
+               return window != nullptr ? window->OwnerDialog().TemplateId() : 0;
+           })
+        .value_or(0);
+}
+
 bool Driver::IsBold(int dialog, int control) {
     return Read<bool>(dialog, control, false,
                       [](QtControl& c) { return c.Widget()->font().bold(); });

@@ -3,9 +3,22 @@
 #include "platform/DialogTemplate.h"
 #include "platform/qt/QtText.h"
 
+#include <QPalette>
+
 #include <limits>
 
 namespace kitforge {
+namespace {
+
+// A read-only field has the dialog's own background, as the three-dimensional look shows one,
+// so that it does not read as a field to type in.
+void GiveReadOnlyLook(QWidget& edit) {
+    QPalette palette = edit.palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    edit.setPalette(palette);
+}
+
+}  // namespace
 
 QtEditControl::QtEditControl(const ControlTemplate& row, QWidget* parent, Notifier notifier)
     : QtControl(row, new QLineEdit(parent), std::move(notifier)) {
@@ -14,6 +27,9 @@ QtEditControl::QtEditControl(const ControlTemplate& row, QWidget* parent, Notifi
     edit->setMaxLength(std::numeric_limits<int>::max());
     edit->setFrame((row.style & style::kBorder) != 0);
     edit->setReadOnly((row.style & style::kReadOnly) != 0);
+    if (edit->isReadOnly()) {
+        GiveReadOnlyLook(*edit);
+    }
     if ((row.style & style::kCenter) != 0) {
         edit->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     }
@@ -43,6 +59,9 @@ QtMultiLineEditControl::QtMultiLineEditControl(const ControlTemplate& row, QWidg
     : QtControl(row, new QPlainTextEdit(parent), std::move(notifier)) {
     QPlainTextEdit* edit = Edit();
     edit->setReadOnly((row.style & style::kReadOnly) != 0);
+    if (edit->isReadOnly()) {
+        GiveReadOnlyLook(*edit);
+    }
     if ((row.style & style::kBorder) == 0) {
         edit->setFrameShape(QFrame::NoFrame);
     }

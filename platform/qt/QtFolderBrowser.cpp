@@ -114,6 +114,11 @@ std::optional<std::string> BrowseForFolder(Dialog& /*owner*/, const FolderBrowse
     }
     const bool accepted = browser.exec() == QDialog::Accepted;
     OpenBrowser() = nullptr;
+    // Without a window manager nobody hands the keyboard back to the page when the browser
+    // closes; the page takes it itself.
+    if (ownerWindow != nullptr && ownerWindow->IsVisible()) {
+        ownerWindow->Widget()->activateWindow();
+    }
     if (!accepted) {
         return std::nullopt;
     }

@@ -43,6 +43,10 @@ public:
     using QObject::QObject;
 
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Shortcut) {
+            ShowFocusMarks(qobject_cast<QWidget*>(watched));
+            return false;
+        }
         if (event->type() != QEvent::KeyPress) {
             return false;
         }
@@ -57,6 +61,15 @@ public:
     }
 
 private:
+    // A mnemonic is a move from the keyboard, so the window shows its focus marks from then on,
+    // as after Tab. The toolkit does not do it when a check box or radio button takes the focus
+    // by its own mnemonic, which clicks it and focuses it as a mouse click would.
+    static void ShowFocusMarks(QWidget* widget) {
+        if (widget != nullptr && DialogWindowOf(widget) != nullptr) {
+            widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        }
+    }
+
     static bool Route(QtDialogWindow& window, QWidget* widget, const QKeyEvent& key) {
         if (QtControl* control = window.ControlOf(widget); control != nullptr && control->Hook()) {
             control->Hook()->PreTranslateKeyDown(VirtualKeyOf(key));

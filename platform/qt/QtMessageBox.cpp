@@ -16,9 +16,10 @@ void ShowWarning(std::string_view text) {
                     ToQString(text), QMessageBox::Ok, owner != nullptr ? owner->Widget() : nullptr);
     box.setTextFormat(Qt::PlainText);
     // Like the program's own dialogs, the box blocks the window it belongs to, not the help
-    // window.
+    // window, and speaks for the page in the page's font.
     if (owner != nullptr) {
         box.setWindowModality(Qt::WindowModal);
+        box.setFont(owner->Widget()->font());
     }
     box.exec();
 }

@@ -5,6 +5,8 @@
 
 #include <QFontMetrics>
 
+#include <algorithm>
+
 namespace kitforge {
 namespace {
 
@@ -22,8 +24,11 @@ QString WithoutMnemonics(const QString& text) {
 
 }  // namespace
 
-QtStaticControl::QtStaticControl(const ControlTemplate& row, QWidget* parent, Notifier notifier)
-    : QtControl(row, new QLabel(parent), std::move(notifier)), text_(row.text) {
+QtStaticControl::QtStaticControl(const ControlTemplate& row, QWidget* parent, int lineHeight,
+                                 Notifier notifier)
+    : QtControl(row, new QLabel(parent), std::move(notifier)),
+      text_(row.text),
+      lineHeight_(lineHeight) {
     QLabel* label = Label();
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
@@ -44,24 +49,38 @@ void QtStaticControl::SetText(std::string_view text) {
 
 void QtStaticControl::SetBuddy(QWidget* buddy) {
     buddy_ = buddy;
-    Render();
+    if ((Style() & style::kNoPrefix) != 0) {
+        return;
+    }
+    // Only markers read differently with a buddy; the text is laid out anew only then.
+    if (text_.find('&') != std::string::npos) {
+        Render();
+    } else {
+        Label()->setBuddy(buddy_);
+    }
 }
 
-void QtStaticControl::Place(const QRect& rect) {
+void QtStaticControl::Place(const QRect& rect, int runOnLimit) {
     rect_ = rect;
+    runOnLimit_ = runOnLimit;
     Fit();
 }
 
 // A one-line text that the stand-in font makes a little wider than the template's box runs on
-// past the box instead of wrapping into a second line that the box would cut off.
+// past the box, as far as the limit allows, instead of wrapping into a second line that the box
+// would cut off. Nothing is measured before the control has its box.
 void QtStaticControl::Fit() {
     QLabel* label = Label();
-    const QFontMetrics metrics(label->font());
-    const int width = metrics.horizontalAdvance(label->text()) + 2;
-    const bool oneLine = rect_.height() < 2 * metrics.height() && !label->text().contains(u'\n');
-    const bool overflows = oneLine && width > rect_.width();
+    if (rect_.isNull()) {
+        return;
+    }
+    const bool oneLine = rect_.height() < 2 * lineHeight_ && !label->text().contains(u'\n');
+    const int width =
+        oneLine ? QFontMetrics(label->font()).horizontalAdvance(label->text()) + 2 : rect_.width();
+    const bool overflows = width > rect_.width();
     label->setWordWrap(!overflows);
-    label->setGeometry(overflows ? QRect(rect_.topLeft(), QSize(width, rect_.height())) : rect_);
+    const int shown = std::max(rect_.width(), std::min(width, runOnLimit_ - rect_.left()));
+    label->setGeometry(QRect(rect_.topLeft(), QSize(shown, rect_.height())));
 }
 
 void QtStaticControl::Render() {

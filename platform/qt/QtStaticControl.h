@@ -10,9 +10,10 @@ namespace kitforge {
 // focus to the next control in tab order, and "&&" shows one ampersand.
 class QtStaticControl final : public QtControl {
 public:
-    QtStaticControl(const ControlTemplate& row, QWidget* parent, Notifier notifier);
+    // lineHeight: the pitch of the font's lines, which tells a one-line box from a taller one.
+    QtStaticControl(const ControlTemplate& row, QWidget* parent, int lineHeight, Notifier notifier);
 
-    void Place(const QRect& rect) override;
+    void Place(const QRect& rect, int runOnLimit) override;
     std::string Text() const override { return text_; }
     void SetText(std::string_view text) override;
     // The control that the mnemonic hands the focus to; none shows the text without markers.
@@ -24,7 +25,9 @@ private:
     QLabel* Label() const;
 
     std::string text_;
+    int lineHeight_;
     QRect rect_;
+    int runOnLimit_ = 0;
     QWidget* buddy_ = nullptr;
 };
 

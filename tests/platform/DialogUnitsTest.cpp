@@ -7,7 +7,7 @@
 namespace kitforge {
 namespace {
 
-TEST(DialogUnits, BaseUnitsAreTheRoundedLetterAverageAndTheFontHeight) {
+TEST(DialogUnits, BaseUnitsAreTheRoundedLetterAverageAndTheLineHeight) {
     EXPECT_EQ(BaseUnitsFromLetters(52 * 6, 13).horizontal, 6);
     EXPECT_EQ(BaseUnitsFromLetters(333, 13).horizontal, 6) << "6.40 rounds down";
     EXPECT_EQ(BaseUnitsFromLetters(338, 13).horizontal, 7) << "6.50 rounds up";

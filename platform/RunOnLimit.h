@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/Geometry.h"
+
+#include <cstddef>
+#include <span>
+
+namespace kitforge {
+
+// How far right the text of controls[index] may run on past the control's own box, in the
+// client area's pixels: to the left edge of the nearest control that stands beside it (one
+// that shares some of its rows and starts right of its left edge), within a control that
+// encloses it (a group box) by the margin it keeps from that control's left edge, and never
+// past the client area's right edge. A single-line text that the font makes wider than its box
+// then stays readable without covering anything.
+int RunOnLimit(std::span<const Rect> controls, std::size_t index, int clientWidth);
+
+}  // namespace kitforge
