@@ -90,13 +90,17 @@ void QtProgressWindow::Hide() {
     hide();
 }
 
+// The widgets take the reports only when they are to paint: a label or bar changed at every
+// report would lay out or repaint at once each time, many times between two paints.
 void QtProgressWindow::SetFileName(std::string_view name) {
-    file_->setText(ToQString(name));
+    fileName_ = name;
     fileChanged_ = true;
+    ShowIfHeld();
 }
 
 void QtProgressWindow::SetFraction(double fraction) {
-    bar_->setValue(static_cast<int>(fraction * kBarSteps));
+    steps_ = static_cast<int>(fraction * kBarSteps);
+    ShowIfHeld();
 }
 
 void QtProgressWindow::Pump() {
@@ -109,13 +113,30 @@ void QtProgressWindow::Pump() {
 
 void QtProgressWindow::PaintWhenDue() {
     if (sincePainted_.elapsed() >= kPaintIntervalMs) {
+        ShowReports();
         KeepPainting();
         sincePainted_.restart();
     }
 }
 
+void QtProgressWindow::ShowReports() {
+    if (file_->text() != ToQString(fileName_)) {
+        file_->setText(ToQString(fileName_));
+    }
+    bar_->setValue(steps_);
+}
+
+// A held window stands still for the user to read, so what it is told shows at once.
+void QtProgressWindow::ShowIfHeld() {
+    if (Held()) {
+        ShowReports();
+    }
+}
+
 void QtProgressWindow::EndWork() {
     HoldRequested() = false;
+    // A warning about the last file may follow, over this window.
+    ShowReports();
 }
 
 std::string QtProgressWindow::Title() const {
@@ -123,11 +144,11 @@ std::string QtProgressWindow::Title() const {
 }
 
 std::string QtProgressWindow::FileName() const {
-    return ToStdString(file_->text());
+    return fileName_;
 }
 
 int QtProgressWindow::Percent() const {
-    return bar_->value() * 100 / kBarSteps;
+    return steps_ * 100 / kBarSteps;
 }
 
 QtProgressWindow* QtProgressWindow::Open() {
@@ -144,6 +165,7 @@ void QtProgressWindow::WaitWhileHeld() {
         return;
     }
     HoldRequested() = false;
+    ShowReports();
     QEventLoop loop;
     holdLoop_ = &loop;
     loop.exec();

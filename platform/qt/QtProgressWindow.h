@@ -33,6 +33,8 @@ public:
     void EndWork() override;
 
     std::string Title() const;
+    // What the work reported last: the window shows it at its next paint, and at once when
+    // held or when the work is over.
     std::string FileName() const;
     int Percent() const;
     QPushButton* CancelButton() const { return cancel_; }
@@ -53,11 +55,15 @@ protected:
 
 private:
     void PaintWhenDue();
+    void ShowReports();
+    void ShowIfHeld();
     void WaitWhileHeld();
 
     QLabel* file_;
     QProgressBar* bar_;
     QPushButton* cancel_;
+    std::string fileName_;
+    int steps_ = 0;
     bool cancelRequested_ = false;
     // Set by a new file name until the pump after it, where a hold takes effect.
     bool fileChanged_ = false;
