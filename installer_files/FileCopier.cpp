@@ -10,6 +10,7 @@ namespace fs = std::filesystem;
 
 CopyResult FileCopier::Run(const CopyPlan& plan, const fs::path& outputFolder) {
     written_.clear();
+    readOnly_.clear();
     if (CopyResult prepared = PrepareOutput(plan, outputFolder); !prepared.Succeeded()) {
         return prepared;
     }
@@ -31,6 +32,9 @@ CopyResult FileCopier::Run(const CopyPlan& plan, const fs::path& outputFolder) {
         }
         outputNames_.Add(name);
         written_.push_back(name);
+        if (transfer_.IsReadOnly()) {
+            readOnly_.push_back(name);
+        }
     }
     return CopyResult::Success();
 }

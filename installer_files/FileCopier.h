@@ -50,6 +50,8 @@ public:
     // them, also when it stopped early: one for each file copied. A copy that replaced a file
     // named in another case is listed under that file's name.
     const std::vector<std::string>& WrittenNames() const { return written_; }
+    // Those of them under which read-only copies were written, in the same order.
+    const std::vector<std::string>& ReadOnlyNames() const { return readOnly_; }
 
 private:
     struct Target {
@@ -66,6 +68,7 @@ private:
     FileTransfer transfer_;
     OutputFolderNames outputNames_;
     std::vector<std::string> written_;
+    std::vector<std::string> readOnly_;
     std::uint64_t bytesDone_ = 0;
     std::uint64_t bytesTotal_ = 0;
     std::uint64_t fileBytes_ = 0;

@@ -48,6 +48,8 @@ public:
     bool IsRegularFile() const;
     std::uint64_t Size() const;
     FileIdentity Identity() const;
+    // Whether its owner may not write it: a copy then is read-only too.
+    bool IsReadOnly() const;
 
     // Whether the caller found a file under the target's name when it listed the folder.
     enum class Placement { NewFile, Replacement };

@@ -101,6 +101,10 @@ std::uint64_t FileTransfer::Size() const {
     return static_cast<std::uint64_t>(source_->status.st_size);
 }
 
+bool FileTransfer::IsReadOnly() const {
+    return (source_->status.st_mode & S_IWUSR) == 0;
+}
+
 FileIdentity FileTransfer::Identity() const {
     return FileIdentity{static_cast<std::uint64_t>(source_->status.st_dev),
                         static_cast<std::uint64_t>(source_->status.st_ino)};

@@ -165,7 +165,10 @@ TEST_F(FileCopierRun, KeepsPermissionBitsAndModificationTimes) {
         SetMode(source_ / c.name, c.mode);
     }
 
-    ASSERT_TRUE(Copy().Succeeded());
+    FileCopier copier(progress_);
+    CopyPlan plan;
+    ASSERT_TRUE(plan.Read(source_).Succeeded());
+    ASSERT_TRUE(copier.Run(plan, output_).Succeeded());
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -173,6 +176,7 @@ TEST_F(FileCopierRun, KeepsPermissionBitsAndModificationTimes) {
         EXPECT_EQ(fs::last_write_time(output_ / c.name), past);
     }
     EXPECT_EQ(IsReadOnly(output_ / "read-only"), true);
+    EXPECT_EQ(copier.ReadOnlyNames(), std::vector<std::string>{"read-only"});
 }
 
 TEST_F(FileCopierRun, ReplacesFilesPresentAndLeavesTheOthers) {
