@@ -1,15 +1,18 @@
-// The whole Finish save chain on an options file of 10,000 lines: the settings page's 100
-// writes into section Custom through SaveSettings, then the directories page's six writes and
-// the components page's five, each page in one update, against one single WriteString on the
-// same file.
+// The whole Finish save chain on an options file of 10,000 lines: the settings page's writes
+// into section Custom through SaveSettings (the 14 catalogue settings alone, or the table full
+// with 100), then the directories page's six writes and the components page's five, each page
+// in one update, against one single WriteString on the same file. The repetitions of the
+// three run interleaved, so that they share the machine's moments alike.
 
 #include <benchmark/benchmark.h>
 
-#include <array>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/WizardState.h"
@@ -27,10 +30,27 @@ constexpr std::size_t kFileLines = 10000;
 constexpr int kAddedSettings = SettingsTable::MaxSettings - 14;
 constexpr int kDirectoriesWrites = 6;
 constexpr int kComponentsWrites = 5;
-constexpr int kChainWrites = SettingsTable::MaxSettings + kDirectoriesWrites + kComponentsWrites;
-constexpr int kRepetitions = 5;
+constexpr int kPageWrites = kDirectoriesWrites + kComponentsWrites;
+constexpr int kRepetitions = 9;
 constexpr const char* kSingleName = "SingleWriteString";
 constexpr const char* kChainName = "SaveChain";
+
+// Every round of every benchmark writes values that no round before it wrote, so that each
+// write really changes the file: writing the value a key already holds leaves it untouched.
+// Texts carry the round's number; a flag or an empty text alternates with the round's parity,
+// the first round writing what the made file does not hold.
+struct Rounds {
+    int chain = 0;
+    int single = 0;
+};
+
+std::string Numbered(std::string_view text, int round) {
+    return std::string(text) + " " + std::to_string(round);
+}
+
+std::string_view Alternating(int round, std::string_view inFile, std::string_view other) {
+    return round % 2 == 1 ? other : inFile;
+}
 
 // The catalogue's names as the table defines them, read from a table built without a file.
 std::vector<std::string> CatalogueNames() {
@@ -50,110 +70,174 @@ std::string AddedName(int number) {
     return "SiteSetting" + std::to_string(100 + number).substr(1);
 }
 
-// The settings page as a user leaves it: every catalogue setting listed again, then 86
-// settings added by name, which fill the table.
-bool FillList(VectorSettingsList& list, int catalogueSize) {
+// The settings page as a user leaves it: every catalogue setting listed again, then as many
+// settings added by name as asked for.
+bool FillList(VectorSettingsList& list, int catalogueSize, int added) {
     SettingsTable& table = SettingsTable::Instance();
+    table.Reset();
     table.BuildCatalogue();
     for (int index = 0; index < catalogueSize; ++index) {
         if (table.AddSetting(list, table.label(index), index) != AddResult::AddOk) {
             return false;
         }
     }
-    for (int number = 1; number <= kAddedSettings; ++number) {
+    for (int number = 1; number <= added; ++number) {
         if (table.AddSetting(list, AddedName(number), -1) != AddResult::AddOk) {
             return false;
         }
     }
-    return list.RowCount() == SettingsTable::MaxSettings;
+    return list.RowCount() == catalogueSize + added;
 }
 
-// Each round writes other values than the round before, so that every write really replaces
-// the file: writing the value a key already holds leaves the file untouched.
-void SetRowValues(const VectorSettingsList& list, bool second) {
+std::string RowValue(const std::string& name, int round) {
+    return Numbered(name, round);
+}
+
+void SetRowValues(const VectorSettingsList& list, int round) {
     SettingsTable& table = SettingsTable::Instance();
     for (int row = 0; row < list.RowCount(); ++row) {
         const int index = list.RowTableIndex(row);
-        table.SetValue(index, (second ? "1" : "0") + table.name(index));
+        table.SetValue(index, RowValue(table.name(index), round));
     }
 }
 
-// The two pages write as the pages do: each its keys in one update.
-bool WriteDirectoriesPage(OptionsFile& options, bool second) {
-    const OptionsWrite writes[kDirectoriesWrites] = {
-        {"User_Info", "SILENT_INSTALL_DIRECTORY",
-         second ? "D:\\Apps\\Morvik" : "C:\\Program Files\\Morvik"},
-        {"User_Info", "ICON_SHORTCUT_NAME", second ? "Site Mail" : "Morvik"},
-        {"User_Info", "MAIL_DIRECTORY_PATH", second ? "H:\\Mail" : "C:\\Users\\Mail"},
-        {"User_Info", "SUPPRESS_REGISTRY_WARNINGS", second ? "1" : "0"},
-        {"User_Info", "CREATE_SHORTCUT", second ? "0" : "1"},
-        {"User_Info", "MAIL_DIRECTORY_PROMPT", second ? "0" : "1"},
+// The two pages' writes in the pages' order, with the values of round; the made file holds
+// the values of round 0.
+std::vector<std::pair<OptionsWrite, std::string>> PageWrites(int round) {
+    const auto text = [round](std::string_view stem) { return Numbered(stem, round); };
+    std::vector<std::pair<OptionsWrite, std::string>> writes = {
+        {{"User_Info", "SILENT_INSTALL_DIRECTORY", {}}, text("D:\\Apps\\Morvik")},
+        {{"User_Info", "ICON_SHORTCUT_NAME", {}}, text("Site Mail")},
+        {{"User_Info", "MAIL_DIRECTORY_PATH", {}}, text("H:\\Mail")},
+        {{"User_Info", "SUPPRESS_REGISTRY_WARNINGS", {}},
+         std::string(Alternating(round, "0", "1"))},
+        {{"User_Info", "CREATE_SHORTCUT", {}}, std::string(Alternating(round, "1", "0"))},
+        {{"User_Info", "MAIL_DIRECTORY_PROMPT", {}}, std::string(Alternating(round, "1", "0"))},
+        {{"Included", "INSTALL_TONEBRISK", {}}, std::string(Alternating(round, "1", "0"))},
+        {{"User_Info", "USER_FILE1", {}}, text("site.cfg")},
+        {{"User_Info", "USER_FILE2", {}}, std::string(Alternating(round, "", "logo.bmp"))},
+        {{"User_Info", "USER_FILE3", {}}, text("policy.txt")},
+        {{"User_Info", "USER_FILE_MODE", {}},
+         std::string(Alternating(round, "OverwriteNewer", "AlwaysOverwrite"))},
     };
-    return options.WriteAll(writes);
+    for (auto& [write, value] : writes) {
+        write.value = value;
+    }
+    return writes;
 }
 
-bool WriteComponentsPage(OptionsFile& options, bool second) {
-    const OptionsWrite writes[kComponentsWrites] = {
-        {"Included", "INSTALL_TONEBRISK", second ? "0" : "1"},
-        {"User_Info", "USER_FILE1", second ? "site.cfg" : "readme.txt"},
-        {"User_Info", "USER_FILE2", second ? "logo.bmp" : ""},
-        {"User_Info", "USER_FILE3", second ? "" : "policy.txt"},
-        {"User_Info", "USER_FILE_MODE", second ? "AlwaysOverwrite" : "OverwriteNewer"},
-    };
-    return options.WriteAll(writes);
+// Each page writes its keys in one update, as the pages do.
+bool WritePages(OptionsFile& options, int round) {
+    const std::vector<std::pair<OptionsWrite, std::string>> pages = PageWrites(round);
+    std::vector<OptionsWrite> writes;
+    for (const auto& [write, value] : pages) {
+        writes.push_back(write);
+    }
+    const std::span<const OptionsWrite> all(writes);
+    return options.WriteAll(all.first(kDirectoriesWrites)) &&
+           options.WriteAll(all.subspan(kDirectoriesWrites));
 }
 
-void MeasureChain(benchmark::State& state, const VectorSettingsList& list) {
+// Whether the file holds what the last round wrote, key by key, so that no write of it was
+// lost or left out.
+bool HoldsRound(const OptionsFile& options, const VectorSettingsList& list, int round) {
+    const SettingsTable& table = SettingsTable::Instance();
+    for (int row = 0; row < list.RowCount(); ++row) {
+        const std::string name = table.name(list.RowTableIndex(row));
+        if (options.ReadString("Custom", name, "missing") != RowValue(name, round)) {
+            return false;
+        }
+    }
+    for (const auto& [write, value] : PageWrites(round)) {
+        if (options.ReadString(write.section, write.key, "missing") != value) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void MeasureChain(benchmark::State& state, int catalogueSize, Rounds& rounds) {
+    const int added = static_cast<int>(state.range(0)) - catalogueSize;
+    VectorSettingsList list;
+    if (!FillList(list, catalogueSize, added)) {
+        state.SkipWithError("cannot fill the settings list");
+        return;
+    }
     SettingsTable& table = SettingsTable::Instance();
     OptionsFile options(WizardState::Instance().optionsFilePath);
-    // Each repetition starts from what the one before left, so the first round of every
-    // repetition must write the other values too.
-    bool second = options.ReadString("User_Info", "ICON_SHORTCUT_NAME") == "Site Mail";
     for (auto _ : state) {
         state.PauseTiming();
-        second = !second;
-        SetRowValues(list, second);
+        SetRowValues(list, ++rounds.chain);
         state.ResumeTiming();
-        const bool saved = table.SaveSettings(list);
-        const bool directories = WriteDirectoriesPage(options, second);
-        const bool components = WriteComponentsPage(options, second);
-        if (!saved || !directories || !components) {
+        if (!table.SaveSettings(list) || !WritePages(options, rounds.chain)) {
             state.SkipWithError("a write of the save chain failed");
-            break;
+            return;
         }
     }
-    state.counters["writes"] = kChainWrites;
+    if (!HoldsRound(options, list, rounds.chain)) {
+        state.SkipWithError("the file does not hold the last round's values");
+        return;
+    }
+    state.counters["writes"] = list.RowCount() + kPageWrites;
 }
 
-void MeasureSingleWrite(benchmark::State& state) {
+void MeasureSingleWrite(benchmark::State& state, Rounds& rounds) {
     OptionsFile options(WizardState::Instance().optionsFilePath);
-    bool second = options.ReadString("Custom", "PopServer") == "pop2.site.example";
     for (auto _ : state) {
-        second = !second;
-        if (!options.WriteString("Custom", "PopServer", second ? "pop2.site.example" : "pop")) {
+        if (!options.WriteString("Custom", "PopServer", Numbered("pop", ++rounds.single))) {
             state.SkipWithError("WriteString failed");
-            break;
+            return;
         }
+    }
+    if (options.ReadString("Custom", "PopServer") != Numbered("pop", rounds.single)) {
+        state.SkipWithError("the file does not hold the last value written");
     }
 }
 
-void PrintSummary(const RecordingReporter& reporter) {
-    const std::optional<double> chain = reporter.Seconds(kChainName);
+std::string ChainName(int settings) {
+    return std::string(kChainName) + "/" + std::to_string(settings);
+}
+
+void PrintSummary(const RecordingReporter& reporter, int catalogueSize) {
     const std::optional<double> single = reporter.Seconds(kSingleName);
-    if (chain && single) {
-        std::printf(
-            "save chain of %d writes on %zu lines: %.2f ms per chain, %.3f ms per write; "
-            "single WriteString %.3f ms\n",
-            kChainWrites, kFileLines, *chain * 1e3, *chain * 1e3 / kChainWrites, *single * 1e3);
+    for (const int settings : {catalogueSize, SettingsTable::MaxSettings}) {
+        const std::string name = ChainName(settings);
+        const std::optional<double> chain = reporter.Seconds(name);
+        const int writes = settings + kPageWrites;
+        if (chain && single) {
+            std::printf(
+                "save chain of %d writes on %zu lines: %.2f ms per chain, %.3f ms per write; "
+                "single WriteString %.3f ms\n",
+                writes, kFileLines, *chain * 1e3, *chain * 1e3 / writes, *single * 1e3);
+        }
+        PrintRatio("save chain of " + std::to_string(writes) + " writes/single WriteString",
+                   reporter.Ratio(name, kSingleName),
+                   "one update per page; the goal is at most 5x");
     }
-    const std::optional<double> ratio = reporter.Ratio(kChainName, kSingleName);
-    PrintRatio("save chain/single WriteString", ratio,
-               "one file update per page is about 3x; the goal is at most 5x");
+}
+
+double Smallest(const std::vector<double>& values) {
+    return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
+}
+
+double Largest(const std::vector<double>& values) {
+    return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
+}
+
+// Repetitions in a random order unless the command line says otherwise: given first, a flag of
+// the command line overrides it.
+std::vector<char*> WithInterleaving(int argc, char** argv) {
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> arguments(argv, argv + argc);
+    arguments.insert(arguments.begin() + 1, interleave);
+    return arguments;
 }
 
 int Run(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    std::vector<char*> arguments = WithInterleaving(argc, argv);
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) {
         return 1;
     }
     std::vector<std::string> keys = CatalogueNames();
@@ -163,26 +247,32 @@ int Run(int argc, char** argv) {
     }
     const ScratchFolder folder("kitforge-bench-chain");
     const std::filesystem::path path = folder.Path() / "Instopt.ini";
-    const bool written = folder.Valid() && WriteOptionsFile(path, kFileLines, keys).has_value();
-    WizardState::Instance().optionsFilePath = path.string();
-    VectorSettingsList list;
-    if (!written || !FillList(list, catalogueSize)) {
-        std::fprintf(stderr, "cannot prepare the options file and the settings list\n");
+    if (!folder.Valid() || !WriteOptionsFile(path, kFileLines, keys)) {
+        std::fprintf(stderr, "cannot prepare the options file\n");
         return 1;
     }
-    benchmark::RegisterBenchmark(kSingleName, MeasureSingleWrite)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->Repetitions(kRepetitions)
-        ->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark(kChainName, MeasureChain, std::cref(list))
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->Repetitions(kRepetitions)
-        ->ReportAggregatesOnly(true);
+    WizardState::Instance().optionsFilePath = path.string();
+    Rounds rounds;
+    const auto configure = [](benchmark::internal::Benchmark* benchmark) {
+        benchmark->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Repetitions(kRepetitions)
+            ->ReportAggregatesOnly(true)
+            ->ComputeStatistics("min", Smallest)
+            ->ComputeStatistics("max", Largest);
+    };
+    configure(benchmark::RegisterBenchmark(
+        kSingleName, [&rounds](benchmark::State& state) { MeasureSingleWrite(state, rounds); }));
+    configure(benchmark::RegisterBenchmark(kChainName,
+                                           [&rounds, catalogueSize](benchmark::State& state) {
+                                               MeasureChain(state, catalogueSize, rounds);
+                                           })
+                  ->Arg(catalogueSize)
+                  ->Arg(SettingsTable::MaxSettings));
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintSummary(reporter);
+    std::printf("rounds: %d save chains, %d single writes\n", rounds.chain, rounds.single);
+    PrintSummary(reporter, catalogueSize);
     benchmark::Shutdown();
     return 0;
 }

@@ -58,6 +58,18 @@ std::string_view TrimIniBlanks(std::string_view text) {
     return text;
 }
 
+std::string_view IniLineEndFor(std::string_view text) {
+    const std::size_t first = text.find_first_of("\r\n");
+    if (first == std::string_view::npos) {
+        return "\r\n";
+    }
+    if (text[first] == '\n') {
+        return "\n";
+    }
+    const bool crlf = first + 1 < text.size() && text[first + 1] == '\n';
+    return crlf ? "\r\n" : "\r";
+}
+
 IniLineCursor::IniLineCursor(std::string_view text)
     : text_(text), nextLineFeed_(FindFrom(text, 0, '\n', text.size())) {}
 

@@ -10,6 +10,10 @@ namespace kitforge {
 bool IsIniBlank(char c);
 std::string_view TrimIniBlanks(std::string_view text);
 
+// The line end that lines added to text take: its first line end, so that a file keeps one
+// style, or the installer platform's CRLF in a text without any.
+std::string_view IniLineEndFor(std::string_view text);
+
 // One line of an initialization file: where it lies in the text and what it declares. A
 // section header's name runs from "[" to the first "]" or the line's end; a key line's name
 // runs to the first "=" and its value is the rest of the line. Comments (";" first) and lines

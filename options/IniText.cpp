@@ -1,6 +1,7 @@
 #include "options/IniText.h"
 
 #include "base/AsciiCase.h"
+#include "options/IniEditBatch.h"
 #include "options/IniLine.h"
 #include "options/ProfileValue.h"
 
@@ -62,6 +63,18 @@ bool IniText::Set(std::string_view section, std::string_view key, std::string_vi
         keyLine.push_back('\n');
     }
     text_.insert(after.next, keyLine);
+    return true;
+}
+
+bool IniText::Apply(std::span<const Edit> edits) {
+    if (edits.empty()) {
+        return false;
+    }
+    IniEditBatch batch(text_, edits);
+    if (!batch.Apply()) {
+        return false;
+    }
+    text_ = batch.Joined();
     return true;
 }
 
@@ -136,18 +149,8 @@ std::string IniText::WithoutKeyLines(const IniLine& first) const {
     return kept;
 }
 
-// New lines follow the file's first line end, so a file keeps one style; a file without any
-// gets the installer platform's CRLF.
 std::string_view IniText::LineEnd() const {
-    const std::size_t first = text_.find_first_of("\r\n");
-    if (first == std::string::npos) {
-        return "\r\n";
-    }
-    if (text_[first] == '\n') {
-        return "\n";
-    }
-    const bool crlf = first + 1 < text_.size() && text_[first + 1] == '\n';
-    return crlf ? "\r\n" : "\r";
+    return IniLineEndFor(text_);
 }
 
 bool IniText::EndsWithLineEnd() const {

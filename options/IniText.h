@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,13 @@ struct IniLine;
 // values that the IsStorable functions reject, since those would add or split lines.
 class IniText {
 public:
+    // One edit of Apply: the key set to value, or removed when value is nothing.
+    struct Edit {
+        std::string_view section;
+        std::string_view key;
+        std::optional<std::string_view> value;
+    };
+
     explicit IniText(std::string text);
 
     const std::string& Text() const { return text_; }
@@ -33,6 +41,11 @@ public:
     // Deletes the key's line and those of equal keys below it in the section, so that the key
     // reads as missing afterwards. Returns false if there was no such key (no change).
     bool Remove(std::string_view section, std::string_view key);
+
+    // Makes the edits in their order, each as Set or Remove, in one pass over the text however
+    // many there are; the text ends exactly as those calls one by one would leave it. Returns
+    // true if any edit changed it.
+    bool Apply(std::span<const Edit> edits);
 
     // A section name that reads back as written: no line break, NUL or "]", and no blanks at
     // either end.

@@ -1,5 +1,7 @@
 #include "options/OptionsFile.h"
 
+#include <vector>
+
 #include "options/IniEncoding.h"
 #include "options/IniInteger.h"
 #include "options/IniText.h"
@@ -86,15 +88,16 @@ bool OptionsFile::WriteString(std::string_view section, std::string_view key,
 bool OptionsFile::WriteAll(std::span<const OptionsWrite> writes) {
     bool allApplied = true;
     const auto change = [&writes, &allApplied](IniText& text, const IniEncoding& encoding) {
-        bool changed = false;
+        std::vector<IniText::Edit> edits;
+        edits.reserve(writes.size());
         for (const OptionsWrite& write : writes) {
-            if (!IsStorable(write) || !CanHold(encoding, write)) {
+            if (IsStorable(write) && CanHold(encoding, write)) {
+                edits.push_back({write.section, write.key, write.value});
+            } else {
                 allApplied = false;
-                continue;
             }
-            changed = Apply(text, write) || changed;
         }
-        return changed;
+        return text.Apply(edits);
     };
     const bool updated = ProfileFile(path_, wait_).Update([&change](std::string& contents) {
         return EditText(contents, change);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/WizardState.h"
+#include "options/IniEncoding.h"
 #include "options/OptionsFile.h"
 #include "options/ProfileFile.h"
 #include "tests/support/TempDir.h"
@@ -273,6 +274,95 @@ TEST_F(OptionsFileWrite, WriteAllLeavesWhatEachWriteInTurnWouldLeave) {
     EXPECT_EQ(test::ReadFile(path), expected);
     EXPECT_TRUE(Options().WriteAll(std::span(writes).subspan(1, 2))) << "nothing left to change";
     EXPECT_EQ(test::ReadFile(path), expected);
+}
+
+// An installer's file as a site leaves it: a section that comes twice, equal keys, a quoted
+// value, comments and empty lines, no section Included yet. Its lines end in lineEnds in turn,
+// its empty lines in emptyLineEnd.
+std::string InstallerFile(const std::vector<std::string_view>& lineEnds,
+                          std::string_view emptyLineEnd) {
+    const std::string text =
+        "; Morvik \u00E9t\u00E9|[General]|APP_VERSION=5.2.1|#[User_Info]|"
+        "SILENT_INSTALL_DIRECTORY=C:\\Program Files\\Morvik|ICON_SHORTCUT_NAME=\"Morvik\"|"
+        "  CREATE_SHORTCUT = 1|; user files|USER_FILE1=|#[Component_0001]|File01=a.dll|"
+        "[Custom]|PopServer=pop|POPSERVER=shadowed|Imap='\u00E9'|#[custom]|Imap=later|";
+    std::string file;
+    std::size_t line = 0;
+    for (const char c : text) {
+        if (c == '|') {
+            file.append(lineEnds[line++ % lineEnds.size()]);
+        } else if (c == '#') {
+            file.append(emptyLineEnd);
+        } else {
+            file.push_back(c);
+        }
+    }
+    return file;
+}
+
+// The pages' updates at Finish, twice over with other values, each against its writes made
+// alone on a copy of the file: every line end, both UTF-16 byte orders.
+TEST_F(OptionsFileWrite, WriteAllOfEveryPageLeavesTheBytesOfEachWriteAlone) {
+    struct Form {
+        const char* name;
+        std::vector<std::string_view> lineEnds;
+        std::string_view emptyLineEnd;
+        std::optional<bool> bigEndian;
+    };
+    const Form forms[] = {
+        {"CRLF", {"\r\n"}, "\r\n", {}},
+        {"LF", {"\n"}, "\n", {}},
+        {"CR", {"\r"}, "\r", {}},
+        {"CR and LF, empty lines LF", {"\r", "\r", "\n"}, "\n", {}},
+        {"mixed", {"\r", "\n", "\r\n", "\r"}, "\r", {}},
+        {"UTF-16 LE", {"\r\n"}, "\r\n", false},
+        {"UTF-16 BE, CR and LF", {"\r", "\n"}, "\n", true},
+    };
+    const std::vector<OptionsWrite> pages[] = {
+        {{"Custom", "PopServer", "mail"},
+         {"custom", "IMAP", "\u00E9"},
+         {"Custom", "popserver", "mail2"},
+         {"Custom", "Imap", std::nullopt},
+         {"Custom", "Smtp", "s"},
+         {"Custom", "Site01", ""}},
+        {{"User_Info", "SILENT_INSTALL_DIRECTORY", "D:\\Morvik"},
+         {"User_Info", "ICON_SHORTCUT_NAME", "Morvik"},
+         {"User_Info", "CREATE_SHORTCUT", "0"},
+         {"User_Info", "MAIL_DIRECTORY_PATH", "H:\\Mail"}},
+        {{"Included", "INSTALL_TONEBRISK", "1"},
+         {"User_Info", "USER_FILE1", "a.txt"},
+         {"User_Info", "USER_FILE_MODE", "AlwaysOverwrite"}},
+        {{"Custom", "PopServer", "pop"},
+         {"Custom", "Imap", "back"},
+         {"Custom", "Smtp", "t"},
+         {"Custom", "Site01", std::nullopt},
+         {"Custom", "Site02", "2"}},
+        {{"User_Info", "ICON_SHORTCUT_NAME", "Site Mail"},
+         {"User_Info", "MAIL_DIRECTORY_PATH", std::nullopt}},
+        {{"Included", "INSTALL_TONEBRISK", "0"},
+         {"Extra", "A", "1"},
+         {"Included", "INSTALL_OTHER", "1"}},
+    };
+    for (const Form& form : forms) {
+        std::string original = InstallerFile(form.lineEnds, form.emptyLineEnd);
+        if (form.bigEndian) {
+            original = *IniEncoding::Of(*form.bigEndian ? "\xFE\xFF" : "\xFF\xFE")
+                            .Encode(std::move(original));
+        }
+        const std::string alonePath = (folder_ / "alone.ini");
+        test::WriteFile(alonePath, original);
+        OptionsFile alone(alonePath);
+        const std::string path = Use(original);
+        for (std::size_t page = 0; page < std::size(pages); ++page) {
+            for (const OptionsWrite& write : pages[page]) {
+                ASSERT_TRUE(alone.WriteString(write.section, write.key, write.value));
+            }
+            EXPECT_TRUE(Options().WriteAll(pages[page])) << form.name;
+            ASSERT_EQ(test::ReadFile(path), test::ReadFile(alonePath))
+                << form.name << ", page " << page;
+        }
+        EXPECT_NE(test::ReadFile(path), original);
+    }
 }
 
 TEST_F(OptionsFileWrite, WriteAllWritesNothingWhereTheFileCannotBeWritten) {

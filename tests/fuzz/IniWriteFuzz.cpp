@@ -10,6 +10,8 @@
 // file's byte order behind its mark; a write to a UTF-16 file that does not decode cleanly, or
 // whose edited text is not valid UTF-8, is refused and changes nothing; IniEncoding encodes the
 // value in either byte order as the reference does, refusing exactly what is not valid UTF-8.
+// IniText::Apply of the edit, its key's removal and the edit again leaves what Set and Remove
+// one by one leave.
 //
 // Input layout: byte 0 holds flags (bit 0: remove instead of set; bit 1: also write through
 // OptionsFile; bit 2: take the section from the text's headers, indexed by byte 1; bit 3: take
@@ -325,6 +327,23 @@ void CheckEncode(const std::string& text) {
     }
 }
 
+void CheckRun(const WriteCase& c) {
+    const std::optional<std::string_view> value =
+        c.Removes() ? std::nullopt : std::optional<std::string_view>(c.value);
+    const IniText::Edit edits[] = {
+        {c.section, c.key, value}, {c.section, c.key, std::nullopt}, {c.section, c.key, value}};
+    IniText oneByOne(c.text);
+    bool changed = false;
+    for (const IniText::Edit& edit : edits) {
+        changed = (edit.value ? oneByOne.Set(edit.section, edit.key, *edit.value)
+                              : oneByOne.Remove(edit.section, edit.key)) ||
+                  changed;
+    }
+    IniText run(c.text);
+    Require(run.Apply(edits) == changed, "a run of edits reports a change as the edits do");
+    Require(run.Text() == oneByOne.Text(), "a run of edits leaves what the edits one by one leave");
+}
+
 void CheckEdit(const WriteCase& c) {
     const ReferenceIni before(c.text);
     IniText text(c.text);
@@ -341,6 +360,7 @@ void CheckEdit(const WriteCase& c) {
         CheckSet(c, before, after);
     }
     CheckOtherKeys(c, before, after);
+    CheckRun(c);
     if (c.ThroughFile()) {
         CheckThroughFile(c, c.FileMissing() ? EditedEmpty(c) : text.Text());
     }
