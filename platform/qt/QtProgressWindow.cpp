@@ -241,6 +241,8 @@ void QtProgressWindow::Resume() {
     {
         const std::lock_guard lock(mutex_);
         resume_ = true;
+        // At once, not once the work's thread wakes: whoever looks next finds the work going on.
+        held_ = false;
     }
     resumed_.notify_all();
 }
