@@ -38,8 +38,9 @@ public:
     // writing there, first removes the temporary files that killed copies left in it, files of
     // the transfer's own naming only. Then holds a share of the folder until another folder is
     // taken or the transfer is destroyed, so that a transfer entering it meanwhile leaves this
-    // one's temporary files alone. Nothing here makes a copy fail: where the folder cannot be
-    // held, nothing is removed.
+    // one's temporary files alone. Last, tries whether new files can be written there without a
+    // name. Nothing here makes a copy fail: where the folder cannot be held, nothing is removed
+    // and new files get temporary names.
     void EnterFolder(const std::filesystem::path& folder);
 
     // Opens the next source, closing any earlier one; a pipe under its name is never waited for.

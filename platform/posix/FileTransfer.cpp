@@ -67,8 +67,7 @@ void FileTransfer::EnterFolder(const fs::path& folder) {
     // The share of an earlier folder goes first: held by this process, it would keep the
     // exclusive lock from this transfer as from any other.
     folder_->folder = FileHandle();
-    folder_->newFiles = StagingFile::UnnamedFilesWorkIn(folder) ? StagingFile::Kind::Unnamed
-                                                                : StagingFile::Kind::Named;
+    folder_->newFiles = StagingFile::Kind::Named;
     folder_->folder = FileHandle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder_->folder.IsOpen()) {
         return;
@@ -80,6 +79,10 @@ void FileTransfer::EnterFolder(const fs::path& folder) {
     // the folder cannot stall the copy; without the share, only a cleanup that another transfer
     // makes meanwhile could take a temporary file of this one, and that copy would then fail.
     ::flock(folder_->folder.Get(), LOCK_SH | LOCK_NB);
+    // Tried under the share, so that no other transfer's cleanup takes the trial file.
+    if (StagingFile::UnnamedFilesWorkIn(folder)) {
+        folder_->newFiles = StagingFile::Kind::Unnamed;
+    }
 }
 
 std::error_code FileTransfer::Open(const fs::path& source) {
