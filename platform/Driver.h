@@ -18,7 +18,21 @@ namespace kitforge {
 class Application;
 class Dialog;
 
-enum class Key { Enter, Escape, Tab, Backspace, Delete, Home, End, Left, Right, Up, Down, F1 };
+enum class Key {
+    Enter,
+    Escape,
+    Tab,
+    Backspace,
+    Delete,
+    Home,
+    End,
+    Left,
+    Right,
+    Up,
+    Down,
+    PageDown,
+    F1
+};
 
 enum class Answer { Ok, Cancel, Enter, Escape, CloseBox };
 
@@ -44,6 +58,16 @@ struct OpenCopyProgress {
     std::string fileName;  // the file being copied; empty before the first
     int percent = 0;       // how far the whole copy has come, by bytes
     bool held = false;     // stopped at its first file by HoldNextCopy
+    Rect windowRect;       // frame included, on the desktop
+};
+
+// The open help window.
+struct OpenHelp {
+    HelpTopic topic;
+    std::string caption;
+    Rect windowRect;         // frame included, on the desktop
+    int scrollPosition = 0;  // how far its text is scrolled down, in pixels
+    int scrollMaximum = 0;   // 0 while the whole text fits
 };
 
 struct OpenBrowser {
@@ -135,7 +159,10 @@ public:
     static void AcceptBrowser();
     static void CancelBrowser();
 
-    static std::optional<HelpTopic> Help();
+    static std::optional<OpenHelp> Help();
+    // A key to the help window, delivered as the window system delivers the user's keys: a
+    // window that a modal dialog blocks does not get it. Esc closes the window.
+    static void PressHelpKey(Key key);
 
     // The next copy stops at its first file, showing it, until ResumeCopy or CancelCopy; the
     // program waits for the user meanwhile, as it would on a very slow medium.

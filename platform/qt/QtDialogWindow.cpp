@@ -173,8 +173,10 @@ const std::vector<QtDialogWindow*>& QtDialogWindow::All() {
 }
 
 int QtDialogWindow::RunModal() {
+    // A modal dialog blocks its owners, not the whole program: the help window stays usable
+    // beside it.
     if (owned_) {
-        widget_->setWindowModality(Qt::ApplicationModal);
+        widget_->setWindowModality(Qt::WindowModal);
     }
     Show(ShowCommand::Show);
     QEventLoop loop;

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <atomic>
 #include <cctype>
@@ -116,6 +117,8 @@ Qt::Key QtKeyOf(Key key) {
             return Qt::Key_Up;
         case Key::Down:
             return Qt::Key_Down;
+        case Key::PageDown:
+            return Qt::Key_PageDown;
         case Key::F1:
             return Qt::Key_F1;
     }
@@ -488,10 +491,29 @@ void Driver::CancelBrowser() {
     });
 }
 
-std::optional<HelpTopic> Driver::Help() {
-    return AskUserInterface<std::optional<HelpTopic>>(
-               []() -> std::optional<HelpTopic> { return ShownHelpTopic(); })
+std::optional<OpenHelp> Driver::Help() {
+    return AskUserInterface<std::optional<OpenHelp>>([]() -> std::optional<OpenHelp> {
+               const QtHelpWindow* window = QtHelpWindow::Open();
+               if (window == nullptr) {
+                   return std::nullopt;
+               }
+               const QScrollBar* scroll = window->verticalScrollBar();
+               return OpenHelp{window->Topic(), ToStdString(window->windowTitle()),
+                               window->WindowRect(), scroll->value(), scroll->maximum()};
+           })
         .value_or(std::nullopt);
+}
+
+void Driver::PressHelpKey(Key key) {
+    ActOnUserInterface([key] {
+        QtHelpWindow* window = QtHelpWindow::Open();
+        if (window == nullptr) {
+            ReportDriverFailure("no help window is open; on screen:\n" + DescribeScreen());
+            return;
+        }
+        // Through the window, not to the widget, so that the toolkit's modal blocking applies.
+        QTest::keyClick(window->windowHandle(), QtKeyOf(key));
+    });
 }
 
 void Driver::HoldNextCopy() {
@@ -505,8 +527,11 @@ std::optional<OpenCopyProgress> Driver::CopyProgress() {
                    if (window == nullptr) {
                        return std::nullopt;
                    }
-                   return OpenCopyProgress{window->Title(), window->FileName(), window->Percent(),
-                                           window->Held()};
+                   const QRect frame = window->frameGeometry();
+                   return OpenCopyProgress{
+                       window->Title(), window->FileName(), window->Percent(), window->Held(),
+                       Rect{frame.left(), frame.top(), frame.left() + frame.width(),
+                            frame.top() + frame.height()}};
                })
         .value_or(std::nullopt);
 }

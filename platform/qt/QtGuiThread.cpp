@@ -7,12 +7,15 @@
 #include "platform/qt/QtProgressWindow.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdio>
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -106,6 +109,14 @@ bool ActOnUserInterface(const std::function<void()>& action) {
 int Driver::RunWithUserInterface(int argc, char** argv, const std::function<int()>& tests) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    // The toolkit wants a private runtime folder, and warns at every start without one.
+    std::optional<QTemporaryDir> runtimeFolder;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        runtimeFolder.emplace();
+        if (runtimeFolder->isValid()) {
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder->path()));
+        }
     }
     QApplication toolkit(argc, argv);
     // The program ends when its start-up returns, not when its last window closes.

@@ -15,6 +15,11 @@ void ShowWarning(std::string_view text) {
                     application != nullptr ? ToQString(application->Title()) : QString(),
                     ToQString(text), QMessageBox::Ok, owner != nullptr ? owner->Widget() : nullptr);
     box.setTextFormat(Qt::PlainText);
+    // Like the program's own dialogs, the box blocks the window it belongs to, not the help
+    // window.
+    if (owner != nullptr) {
+        box.setWindowModality(Qt::WindowModal);
+    }
     box.exec();
 }
 

@@ -2,12 +2,53 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 namespace kitforge {
+namespace {
+
+// The platform the toolkit will load: the one named on the command line or in the
+// environment; empty for its own choice.
+QByteArray PlatformName(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
+            return argv[i + 1];
+        }
+    }
+    return qgetenv("QT_QPA_PLATFORM");
+}
+
+// The variable naming the display that the platform would connect to, when it is not set;
+// null when there is one or the platform needs none. Without a display the toolkit ends the
+// program with advice to reinstall it.
+const char* MissingDisplayVariable(const QByteArray& platform) {
+    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (platform.isEmpty()) {
+        return x11 || wayland ? nullptr : "DISPLAY";
+    }
+    if (platform.startsWith("xcb")) {
+        return x11 ? nullptr : "DISPLAY";
+    }
+    if (platform.startsWith("wayland")) {
+        return wayland ? nullptr : "WAYLAND_DISPLAY";
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 int RunProgram(Application& application, int argc, char** argv) {
+    if (const char* variable = MissingDisplayVariable(PlatformName(argc, argv))) {
+        std::fprintf(stderr,
+                     "%s: no display to show the wizard on (%s is not set); start it in a "
+                     "desktop session, or under Xvfb: xvfb-run -a %s\n",
+                     argv[0], variable, argv[0]);
+        return 1;
+    }
     QApplication toolkit(argc, argv);
     // The program ends when its start-up returns, not when its last window closes.
     QApplication::setQuitOnLastWindowClosed(false);

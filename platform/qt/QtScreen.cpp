@@ -153,8 +153,9 @@ std::string DescribeScreen() {
     if (QtFolderBrowser* browser = QtFolderBrowser::Open()) {
         out += "folder browser \"" + browser->Prompt() + "\" at " + browser->SelectedPath() + "\n";
     }
-    if (const auto topic = ShownHelpTopic()) {
-        out += "help topic " + std::to_string(topic->context) + " \"" + topic->title + "\"\n";
+    if (const QtHelpWindow* help = QtHelpWindow::Open()) {
+        out += "help topic " + std::to_string(help->Topic().context) + " \"" + help->Topic().title +
+               "\"\n";
     }
     return out.empty() ? "(nothing)" : out;
 }

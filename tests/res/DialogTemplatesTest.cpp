@@ -267,5 +267,18 @@ TEST(HelpFile, HasATitledTopicForEveryHelpContext) {
     }
 }
 
+TEST(HelpFile, GivesEachTopicATitleOfItsOwnThatNoDialogBears) {
+    const std::map<long, HelpTopic> topics = ReadHelpTopics(KITFORGE_HELP_FILE);
+    std::map<std::string, long> titles;
+    for (const int templateId : kAllTemplates) {
+        titles.emplace(Template(templateId).caption, templateId);
+    }
+    for (const auto& [context, topic] : topics) {
+        SCOPED_TRACE(context);
+        const auto [entry, inserted] = titles.emplace(topic.title, context);
+        EXPECT_TRUE(inserted) << "\"" << topic.title << "\" is also the title of " << entry->second;
+    }
+}
+
 }  // namespace
 }  // namespace kitforge
