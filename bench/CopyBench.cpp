@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -49,6 +50,25 @@ double Median(std::vector<double> values) {
     std::ranges::sort(values);
     const std::size_t middle = values.size() / 2;
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Of the rounds' own ratios, ours against cp -p of the same round.
+std::vector<double> RoundRatios(const Samples& samples) {
+    std::vector<double> ratios;
+    for (std::size_t round = 0; round < samples.ours.size() && round < samples.cp.size(); ++round) {
+        ratios.push_back(samples.ours[round] / samples.cp[round]);
+    }
+    return ratios;
+}
+
+double Lowest(const Samples& samples) {
+    const std::vector<double> ratios = RoundRatios(samples);
+    return ratios.empty() ? 0 : *std::ranges::min_element(ratios);
+}
+
+double Highest(const Samples& samples) {
+    const std::vector<double> ratios = RoundRatios(samples);
+    return ratios.empty() ? 0 : *std::ranges::max_element(ratios);
 }
 
 std::string Folder(const std::filesystem::path& path) {
@@ -125,8 +145,15 @@ void PrintSummary(const InstallerSet& set, const Samples& samples) {
     const double cp = Median(samples.cp);
     std::printf("median: ours %.3f s, cp -p %.3f s\n", ours, cp);
     const bool measured = !samples.ours.empty() && cp > 0;
-    PrintRatio("copy ours/cp -p, medians of " + std::to_string(samples.ours.size()) + " runs",
-               measured ? std::optional<double>(ours / cp) : std::nullopt, "goal at most 1.10x");
+    char spread[64] = "";
+    if (measured) {
+        std::snprintf(spread, sizeof spread, "spread %.2f-%.2fx; ", Lowest(samples),
+                      Highest(samples));
+    }
+    PrintRatio("copy alone ours/cp -p (" + QGuiApplication::platformName().toStdString() +
+                   "), medians of " + std::to_string(samples.ours.size()) + " runs",
+               measured ? std::optional<double>(ours / cp) : std::nullopt,
+               std::string(spread) + "goal at most 1.03x");
 }
 
 int Run(int argc, char** argv) {

@@ -15,6 +15,8 @@ constexpr std::array<std::uint64_t, 4> kLargeMiB = {40, 47, 53, 60};
 constexpr int kMediumCount = 46;
 constexpr int kSmallCount = 450;
 constexpr std::size_t kChunkBytes = 1 << 20;
+constexpr int kSmallFilesCount = 5000;
+constexpr std::uint64_t kSmallFileBytes = 4 * kKiB;
 
 std::string Numbered(const char* stem, int number, int width, const char* extension) {
     std::string digits = std::to_string(number);
@@ -46,7 +48,8 @@ private:
 bool WriteRandomFile(const std::filesystem::path& path, std::uint64_t size, std::uint64_t seed) {
     std::ofstream stream(path, std::ios::binary | std::ios::trunc);
     ByteStream bytes(seed);
-    std::vector<char> chunk(kChunkBytes);
+    // No larger than the file, so that a set of many small files is made quickly.
+    std::vector<char> chunk(static_cast<std::size_t>(std::min<std::uint64_t>(size, kChunkBytes)));
     for (std::uint64_t left = size; left > 0 && stream;) {
         bytes.Fill(chunk);
         const std::uint64_t count = std::min<std::uint64_t>(left, chunk.size());
@@ -59,7 +62,22 @@ bool WriteRandomFile(const std::filesystem::path& path, std::uint64_t size, std:
 
 }  // namespace
 
-InstallerSet::InstallerSet() {
+InstallerSet::InstallerSet(Shape shape) {
+    if (shape == Shape::SmallFiles) {
+        AddSmallFiles();
+    } else {
+        AddUsual();
+    }
+    std::ranges::sort(files_, {}, &File::name);
+}
+
+void InstallerSet::AddSmallFiles() {
+    for (int file = 1; file <= kSmallFilesCount; ++file) {
+        Add(Numbered("res", file, 4, ".dat"), kSmallFileBytes);
+    }
+}
+
+void InstallerSet::AddUsual() {
     int number = 1;
     for (const std::uint64_t large : kLargeMiB) {
         Add(Numbered("data", number++, 1, ".cab"), large * kMiB);
@@ -75,7 +93,6 @@ InstallerSet::InstallerSet() {
             kMiB / 2 + static_cast<std::uint64_t>(medium) * 68000);
     }
     Add(Numbered("module", kMediumCount, 2, ".dll"), kTotalBytes - totalBytes_);
-    std::ranges::sort(files_, {}, &File::name);
 }
 
 void InstallerSet::Add(std::string name, std::uint64_t size) {

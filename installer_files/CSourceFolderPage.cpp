@@ -175,7 +175,8 @@ void CSourceFolderPage::CopyInstallerFiles() {
     if (copy.result != kCopyCompleted) {
         return;
     }
-    MakeCopiesWritable(state.outputFolder, copy.writtenNames);
+    // The others are writable already.
+    MakeCopiesWritable(state.outputFolder, copy.readOnlyNames);
     state.filesCopied = true;
 }
 

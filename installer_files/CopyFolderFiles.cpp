@@ -1,6 +1,7 @@
 #include "installer_files/CopyFolderFiles.h"
 
 #include <memory>
+#include <optional>
 
 #include "installer_files/CopyPlan.h"
 #include "installer_files/CopyResult.h"
@@ -14,14 +15,15 @@ namespace kitforge {
 namespace {
 
 CopyResult RunCopy(CopyProgress& progress, const std::string& sourceFolder,
-                   const std::string& outputFolder, std::vector<std::string>& writtenNames) {
+                   const std::string& outputFolder, FolderCopy& copy) {
     CopyPlan plan;
     if (CopyResult read = plan.Read(PathFromText(sourceFolder)); !read.Succeeded()) {
         return read;
     }
     FileCopier copier(progress);
     CopyResult result = copier.Run(plan, PathFromText(outputFolder));
-    writtenNames = copier.WrittenNames();
+    copy.writtenNames = copier.WrittenNames();
+    copy.readOnlyNames = copier.ReadOnlyNames();
     return result;
 }
 
@@ -45,7 +47,9 @@ FolderCopy CopyFolderFiles(Dialog& owner, const std::string& sourceFolder,
     window->Show();
     WindowCopyProgress progress(*window);
     FolderCopy copy;
-    const CopyResult result = RunCopy(progress, sourceFolder, outputFolder, copy.writtenNames);
+    std::optional<CopyResult> copied;
+    window->RunWork([&] { copied = RunCopy(progress, sourceFolder, outputFolder, copy); });
+    const CopyResult& result = *copied;
     // Also when the copy failed before its first file, so that a hold stops this copy or none.
     window->EndWork();
     if (result.Status() == CopyStatus::Failed) {

@@ -14,11 +14,12 @@ inline constexpr int kCopyCancelled = 2;
 
 // What a copy of a folder's files came to: one of the results above, and the names under which
 // files were written into the output folder, in the order written, also when the copy stopped
-// early. A file that replaced one whose name differs only in case is listed under that one's
-// name (see OutputFolderNames).
+// early, and those of them whose copies are read-only. A file that replaced one whose name
+// differs only in case is listed under that one's name (see OutputFolderNames).
 struct FolderCopy {
     int result = kCopyFailed;
     std::vector<std::string> writtenNames;
+    std::vector<std::string> readOnlyNames;
 };
 
 // The copy of a folder's files: every file of sourceFolder, dot files included and

@@ -6,8 +6,8 @@
 namespace kitforge {
 
 // What a running copy tells the window that shows its progress, and how the window asks it to
-// stop. All calls come from the thread that runs the copy, between its steps, so the window can
-// process its pending events in them and stay painted.
+// stop. All calls come from the thread that runs the copy, between its steps: where that is the
+// user-interface thread, the window can process its pending events in them and stay painted.
 class CopyProgress {
 public:
     virtual ~CopyProgress() = default;

@@ -10,6 +10,7 @@ namespace fs = std::filesystem;
 
 CopyResult FileCopier::Run(const CopyPlan& plan, const fs::path& outputFolder) {
     written_.clear();
+    readOnly_.clear();
     if (CopyResult prepared = PrepareOutput(plan, outputFolder); !prepared.Succeeded()) {
         return prepared;
     }
@@ -21,12 +22,19 @@ CopyResult FileCopier::Run(const CopyPlan& plan, const fs::path& outputFolder) {
         }
         progress_.FileStarted(entry.name, bytesDone_, bytesTotal_);
         const std::string name = outputNames_.NameFor(entry.name);
-        CopyResult copied = CopyOne(entry, plan.SourceFolder() / entry.name, outputFolder / name);
+        const FileTransfer::Placement placement = outputNames_.Contains(name)
+                                                      ? FileTransfer::Placement::Replacement
+                                                      : FileTransfer::Placement::NewFile;
+        CopyResult copied =
+            CopyOne(entry, plan.SourceFolder() / entry.name, {outputFolder / name, placement});
         if (!copied.Succeeded()) {
             return copied;
         }
         outputNames_.Add(name);
         written_.push_back(name);
+        if (transfer_.IsReadOnly()) {
+            readOnly_.push_back(name);
+        }
     }
     return CopyResult::Success();
 }
@@ -54,7 +62,7 @@ CopyResult FileCopier::PrepareOutput(const CopyPlan& plan, const fs::path& outpu
 }
 
 CopyResult FileCopier::CopyOne(const CopyEntry& entry, const fs::path& source,
-                               const fs::path& target) {
+                               const Target& target) {
     const std::string& name = entry.name;
     if (std::error_code opened = transfer_.Open(source)) {
         return CopyResult::FileFailed(name, opened);
@@ -69,8 +77,8 @@ CopyResult FileCopier::CopyOne(const CopyEntry& entry, const fs::path& source,
     }
     fileBytes_ = 0;
     fileSize_ = transfer_.Size();
-    const std::error_code error =
-        transfer_.CopyTo(target, [this](std::size_t bytes) { return StepDone(bytes); });
+    const std::error_code error = transfer_.CopyTo(
+        target.path, target.placement, [this](std::size_t bytes) { return StepDone(bytes); });
     if (error == std::errc::operation_canceled) {
         return CopyResult::Cancelled();
     }

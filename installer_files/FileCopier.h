@@ -21,10 +21,12 @@ namespace kitforge {
 // permission bits (a read-only file stays read-only) and its access and modification times;
 // other files of the output folder stay.
 //
-// Each file is written under a temporary name in the output folder and renamed into place once
+// Each file is written into a temporary file in the output folder and put into place once
 // complete, so a failed or cancelled copy leaves no partial file and never damages the file it
-// was to replace; the files completed before it stay. A copy killed while it writes leaves its
-// temporary file, which the next copy into the folder removes before it writes (FileTransfer).
+// was to replace; the files completed before it stay. A copy killed while it replaces a file
+// leaves its temporary file, which the next copy into the folder removes before it writes
+// (FileTransfer); one killed while it writes a new file leaves nothing where the system makes
+// unnamed files.
 // The copy does not flush the files to the disk, since flushing each file made it several times
 // slower than a plain copy: a crash of the program is covered, a crash of the machine may lose
 // recent copies.
@@ -48,17 +50,25 @@ public:
     // them, also when it stopped early: one for each file copied. A copy that replaced a file
     // named in another case is listed under that file's name.
     const std::vector<std::string>& WrittenNames() const { return written_; }
+    // Those of them under which read-only copies were written, in the same order.
+    const std::vector<std::string>& ReadOnlyNames() const { return readOnly_; }
 
 private:
+    struct Target {
+        std::filesystem::path path;
+        FileTransfer::Placement placement;
+    };
+
     CopyResult PrepareOutput(const CopyPlan& plan, const std::filesystem::path& outputFolder);
     CopyResult CopyOne(const CopyEntry& entry, const std::filesystem::path& source,
-                       const std::filesystem::path& target);
+                       const Target& target);
     bool StepDone(std::size_t bytes);
 
     CopyProgress& progress_;
     FileTransfer transfer_;
     OutputFolderNames outputNames_;
     std::vector<std::string> written_;
+    std::vector<std::string> readOnly_;
     std::uint64_t bytesDone_ = 0;
     std::uint64_t bytesTotal_ = 0;
     std::uint64_t fileBytes_ = 0;

@@ -25,6 +25,8 @@ public:
 
     // The name under which a file called name is written into the folder.
     const std::string& NameFor(const std::string& name) const;
+    // Whether the folder has an entry of that name, as NameFor gives it.
+    bool Contains(const std::string& name) const { return names_.contains(name); }
 
     // Counts a name under which a file was written into the folder as one of its entries.
     void Add(const std::string& name);

@@ -10,8 +10,8 @@ namespace kitforge {
 class ProgressWindow;
 
 // Shows a running copy in a progress window: the file being copied, and the share of the whole
-// copy's bytes done. Every report pumps the window, so it stays painted and takes a Cancel,
-// which stops the copy at its next question.
+// copy's bytes done. Every report pumps the window, so that a window painted from the copy's
+// own thread stays painted, and a Cancel stops the copy at its next question.
 class WindowCopyProgress final : public CopyProgress {
 public:
     explicit WindowCopyProgress(ProgressWindow& window) : window_(window) {}

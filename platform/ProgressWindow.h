@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -7,19 +8,20 @@ namespace kitforge {
 
 class Dialog;
 
-// The window of a long piece of work that runs on the user-interface thread: the name of the
-// file being worked on, a bar for the share of the work done, and a Cancel button. It is modal
-// over the whole application while shown, so no dialog takes input meanwhile.
+// The window of a long piece of work: the name of the file being worked on, a bar for the share
+// of the work done, and a Cancel button. It is modal over the whole application while shown, so
+// no dialog takes input meanwhile.
 //
-// The work calls Pump between its steps; that is what keeps the program painted and lets the
-// window take a Cancel. Cancel, Esc and the close box only ask for the work to stop: the button
-// goes grey and CancelRequested turns true, but the window stays until its owner hides it, so
-// it never vanishes while the work is still winding down.
+// The work runs through RunWork and calls Pump between its steps; a backend keeps the program
+// painted and lets the window take a Cancel either beside the work or in those pumps. Cancel,
+// Esc and the close box only ask for the work to stop: the button goes grey and CancelRequested
+// turns true, but the window stays until its owner hides it, so it never vanishes while the
+// work is still winding down.
 class ProgressWindow {
 public:
     virtual ~ProgressWindow() = default;
 
-    // Shows the window and lets it paint before the work begins.
+    // Shows the window; it paints as soon as the work lets the user interface run.
     virtual void Show() = 0;
     virtual void Hide() = 0;
 
@@ -27,16 +29,22 @@ public:
     // From 0 (nothing done) to 1 (all done).
     virtual void SetFraction(double fraction) = 0;
 
-    // Processes pending events when the last pump that did is some tens of milliseconds ago:
-    // often enough to look live, rarely enough that pumping at every step costs the work nothing
-    // worth measuring. A hold the test driver placed (Driver::HoldNextCopy) stops the first pump
-    // after a new file name until the driver resumes or the user cancels.
+    // On the user-interface thread, processes pending events when the last pump that did is
+    // some tens of milliseconds ago: often enough to look live, rarely enough that pumping at
+    // every step costs the work nothing worth measuring. A hold the test driver placed
+    // (Driver::HoldNextCopy) stops the first pump after a new file name until the driver
+    // resumes or the user cancels.
     virtual void Pump() = 0;
     virtual bool CancelRequested() const = 0;
 
     // The work is over, whatever its outcome; the window keeps showing its last file until
     // Hide. A driver's hold that this work never reached ends here and stops no later work.
     virtual void EndWork() = 0;
+
+    // Runs work and returns once it has returned. A backend may run it on a thread of its own
+    // while this thread keeps the window painted and answering; the calls above, Show, Hide
+    // and EndWork aside, then come from that thread. Here it runs on the calling thread.
+    virtual void RunWork(const std::function<void()>& work) { work(); }
 };
 
 // Makes the window, hidden, for work that owner started.

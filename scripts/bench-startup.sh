@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Start-up to the first page shown, and peak memory, of the wizard against a minimal Qt dialog
 # program built the same way. Both run on Qt's offscreen platform (no X server, the same on
-# every machine); each ends through its Cancel button once its window is shown and painted,
-# and exits non-zero if it never was, which stops this script.
+# every machine) unless QT_QPA_PLATFORM names another, such as xcb for a real X server in
+# DISPLAY; each ends through its Cancel button once its window is shown and painted, and exits
+# non-zero if it never was, which stops this script.
 # The two programs take turns start by start, so that a machine whose load changes during the
 # measurement burdens both alike. Wall time per start is taken with bash's clock around each
 # start, peak resident memory with GNU time in a second round of turns.
@@ -12,7 +13,7 @@ probe=$1
 minimal=$2
 runs=${3:-100}
 warmups=5
-export QT_QPA_PLATFORM=offscreen
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 export LC_ALL=C
 
 work=$(mktemp -d)
@@ -61,10 +62,17 @@ milliseconds() {
     awk -v t="$1" 'BEGIN { printf "%.1f", t * 1000 }'
 }
 
+echo "on the $QT_QPA_PLATFORM platform:"
 echo "start-up to the first page shown, median of $runs: wizard $(milliseconds "$wizard_time") ms," \
     "minimal dialog $(milliseconds "$minimal_time") ms"
 echo "peak resident memory, median of $runs: wizard $wizard_rss KiB, minimal dialog $minimal_rss KiB"
-echo "ratio start-up wizard/minimal dialog, medians of $runs runs:" \
-    "$(ratio "$wizard_time" "$minimal_time")x (goal at most 1.20x)"
-echo "ratio peak memory wizard/minimal dialog, medians of $runs runs:" \
+# The spread: the ratios of the starts that took turns, lowest and highest.
+spread() {
+    paste "$1" "$2" | awk '{ r = $1 / $2; if (NR == 1 || r < lo) lo = r; if (NR == 1 || r > hi) hi = r }
+                           END { printf "%.2f-%.2f", lo, hi }'
+}
+echo "ratio start-up wizard/minimal dialog ($QT_QPA_PLATFORM), medians of $runs runs:" \
+    "$(ratio "$wizard_time" "$minimal_time")x (spread $(spread "$work/wizard.time" "$work/minimal.time")x;" \
+    "goal at most ${KITFORGE_STARTUP_GOAL:-1.20x})"
+echo "ratio peak memory wizard/minimal dialog ($QT_QPA_PLATFORM), medians of $runs runs:" \
     "$(ratio "$wizard_rss" "$minimal_rss")x (goal at most 1.20x)"

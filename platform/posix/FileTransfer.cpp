@@ -51,6 +51,7 @@ struct FileTransfer::Buffers {
 // exclusive lock fails too and nothing is removed.
 struct FileTransfer::FolderHold {
     FileHandle folder;
+    StagingFile::Kind newFiles = StagingFile::Kind::Named;
 };
 
 static_assert(FileTransfer::kStepBytes == DataCopier::kStepBytes);
@@ -66,6 +67,7 @@ void FileTransfer::EnterFolder(const fs::path& folder) {
     // The share of an earlier folder goes first: held by this process, it would keep the
     // exclusive lock from this transfer as from any other.
     folder_->folder = FileHandle();
+    folder_->newFiles = StagingFile::Kind::Named;
     folder_->folder = FileHandle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder_->folder.IsOpen()) {
         return;
@@ -77,6 +79,10 @@ void FileTransfer::EnterFolder(const fs::path& folder) {
     // the folder cannot stall the copy; without the share, only a cleanup that another transfer
     // makes meanwhile could take a temporary file of this one, and that copy would then fail.
     ::flock(folder_->folder.Get(), LOCK_SH | LOCK_NB);
+    // Tried under the share, so that no other transfer's cleanup takes the trial file.
+    if (StagingFile::UnnamedFilesWorkIn(folder)) {
+        folder_->newFiles = StagingFile::Kind::Unnamed;
+    }
 }
 
 std::error_code FileTransfer::Open(const fs::path& source) {
@@ -98,14 +104,21 @@ std::uint64_t FileTransfer::Size() const {
     return static_cast<std::uint64_t>(source_->status.st_size);
 }
 
+bool FileTransfer::IsReadOnly() const {
+    return (source_->status.st_mode & S_IWUSR) == 0;
+}
+
 FileIdentity FileTransfer::Identity() const {
     return FileIdentity{static_cast<std::uint64_t>(source_->status.st_dev),
                         static_cast<std::uint64_t>(source_->status.st_ino)};
 }
 
-std::error_code FileTransfer::CopyTo(const fs::path& target, const StepDone& stepDone) {
+std::error_code FileTransfer::CopyTo(const fs::path& target, Placement placement,
+                                     const StepDone& stepDone) {
     StagingFile copy;
-    std::error_code error = copy.Create(target.parent_path());
+    std::error_code error =
+        copy.Create(target.parent_path(),
+                    placement == Placement::NewFile ? folder_->newFiles : StagingFile::Kind::Named);
     if (!error) {
         error = buffers_->data.Copy(source_->file.Get(), copy.Fd(), Size(), stepDone);
     }

@@ -1,5 +1,6 @@
 #include "platform/posix/StagingFile.h"
 
+#include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/posix/DescriptorLink.h"
 #include "platform/posix/LeftoverFiles.h"
 
 namespace kitforge {
@@ -19,6 +21,8 @@ namespace {
 // killed copy left never takes a file of the administrator's.
 constexpr std::string_view kNamePrefix = ".kitforge-copy-";
 constexpr std::string_view kNameEnd = ".tmp";
+// A clash needs another file of exactly that name; the bound only stops a folder full of them.
+constexpr int kNameAttempts = 100;
 
 std::error_code LastError() {
     return {errno, std::generic_category()};
@@ -33,7 +37,19 @@ StagingFile::~StagingFile() {
     }
 }
 
-std::error_code StagingFile::Create(const std::filesystem::path& folder) {
+std::error_code StagingFile::Create(const std::filesystem::path& folder, Kind preferred) {
+    if (preferred == Kind::Unnamed) {
+        // Any failure, an unsupported file system included, falls back to the named file, which
+        // then reports the real trouble.
+        fd_ = FileHandle(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+        if (fd_.IsOpen()) {
+            return {};
+        }
+    }
+    return CreateNamed(folder);
+}
+
+std::error_code StagingFile::CreateNamed(const std::filesystem::path& folder) {
     std::string pattern(kNamePrefix);
     pattern += "XXXXXX";
     pattern += kNameEnd;
@@ -48,15 +64,70 @@ std::error_code StagingFile::Create(const std::filesystem::path& folder) {
 }
 
 std::error_code StagingFile::CommitAs(const std::filesystem::path& target) {
+    if (IsUnnamed()) {
+        return LinkNew(target);
+    }
     // Some file systems report a failed write only when the file is closed.
     if (!fd_.Close()) {
         return LastError();
     }
+    return Rename(target);
+}
+
+// The descriptor must stay open to be linked, so the close comes after the link; the file
+// systems with unnamed files report write errors at the write. Should the close fail all the
+// same, the name goes again, as no half-written file may stand under the target's name.
+std::error_code StagingFile::LinkNew(const std::filesystem::path& target) {
+    if (LinkDescriptor(fd_.Get(), target.string())) {
+        committed_ = true;
+        if (!fd_.Close()) {
+            const std::error_code error = LastError();
+            ::unlink(target.c_str());
+            return error;
+        }
+        return {};
+    }
+    if (errno != EEXIST) {
+        return LastError();
+    }
+    // A file has come under that name since the folder was listed: it is replaced.
+    if (std::error_code error = NameInFolder(target.parent_path())) {
+        return error;
+    }
+    if (!fd_.Close()) {
+        return LastError();
+    }
+    return Rename(target);
+}
+
+std::error_code StagingFile::NameInFolder(const std::filesystem::path& folder) {
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        std::string name(kNamePrefix);
+        name += UniqueNamePart(attempt);
+        name += kNameEnd;
+        const std::filesystem::path candidate = folder / name;
+        if (LinkDescriptor(fd_.Get(), candidate.string())) {
+            path_ = candidate;
+            return {};
+        }
+        if (errno != EEXIST) {
+            return LastError();
+        }
+    }
+    return std::make_error_code(std::errc::file_exists);
+}
+
+std::error_code StagingFile::Rename(const std::filesystem::path& target) {
     if (std::rename(path_.c_str(), target.c_str()) != 0) {
         return LastError();
     }
     committed_ = true;
     return {};
+}
+
+bool StagingFile::UnnamedFilesWorkIn(const std::filesystem::path& folder) {
+    StagingFile trial;
+    return !trial.Create(folder, Kind::Unnamed) && trial.IsUnnamed() && !trial.NameInFolder(folder);
 }
 
 void StagingFile::RemoveAbandoned(const std::filesystem::path& folder) {

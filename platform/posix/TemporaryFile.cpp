@@ -6,11 +6,10 @@
 
 #include <array>
 #include <cerrno>
-#include <chrono>
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/posix/DescriptorLink.h"
 #include "platform/posix/LeftoverFiles.h"
 
 namespace kitforge {
@@ -68,36 +67,6 @@ std::string DotPrefix(const std::string& target) {
     return prefix;
 }
 
-// Uniqueness comes from linkat refusing an existing name, so the suffix need only vary
-// between attempts and between processes: a linear congruential step over time, process and
-// attempt is enough.
-std::string UniqueSuffix(int attempt) {
-    constexpr std::uint64_t kMultiplier = 6364136223846793005U;
-    constexpr std::uint64_t kIncrement = 1442695040888963407U;
-    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-    std::uint64_t seed = static_cast<std::uint64_t>(now) ^
-                         (static_cast<std::uint64_t>(::getpid()) << 32U) ^
-                         static_cast<std::uint64_t>(attempt);
-    std::string suffix;
-    for (std::size_t i = 0; i < kUniqueNameLength; ++i) {
-        seed = seed * kMultiplier + kIncrement;
-        suffix += kUniqueNameCharacters[(seed >> 33U) % kUniqueNameCharacters.size()];
-    }
-    return suffix;
-}
-
-// /proc lets any process link a file it holds open; AT_EMPTY_PATH needs a privilege.
-bool LinkDescriptor(int descriptor, const std::string& path) {
-    const std::string self = "/proc/self/fd/" + std::to_string(descriptor);
-    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-        return true;
-    }
-    if (errno == EEXIST) {
-        return false;
-    }
-    return ::linkat(descriptor, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0;
-}
-
 }  // namespace
 
 TemporaryFile::TemporaryFile(const std::string& target, Kind preferred) {
@@ -149,7 +118,7 @@ bool TemporaryFile::Name(const std::string& target) {
         return false;
     }
     for (int attempt = 0; path_.empty() && attempt < kNameAttempts; ++attempt) {
-        std::string name = DotPrefix(target) + UniqueSuffix(attempt);
+        std::string name = DotPrefix(target) + UniqueNamePart(attempt);
         name += kNameEnd;
         const std::string candidate = (std::filesystem::path(FolderOf(target)) / name).string();
         if (LinkDescriptor(handle_.Get(), candidate)) {

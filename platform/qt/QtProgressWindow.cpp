@@ -9,8 +9,11 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <memory>
+#include <thread>
 
 #include "platform/Dialog.h"
 #include "platform/qt/QtDialogWidget.h"
@@ -21,18 +24,18 @@ namespace kitforge {
 namespace {
 
 constexpr int kBarSteps = 100;
-// How often the work lets the window paint and take a Cancel: often enough to look live,
-// rarely enough that painting 500 file names costs a copy nothing worth measuring.
-constexpr qint64 kPaintIntervalMs = 30;
+// How often the window paints while work runs: often enough for the bar to move smoothly,
+// rarely enough that painting costs a copy nothing worth measuring.
+constexpr int kPaintIntervalMs = 30;
 
 QPointer<QtProgressWindow>& OpenWindow() {
     static QPointer<QtProgressWindow> window;
     return window;
 }
 
-// Set by tests only; the program never holds its work.
-bool& HoldRequested() {
-    static bool hold = false;
+// Set by tests only; the program never holds its work. Read by the work's thread.
+std::atomic<bool>& HoldRequested() {
+    static std::atomic<bool> hold = false;
     return hold;
 }
 
@@ -79,10 +82,10 @@ QtProgressWindow::~QtProgressWindow() {
     }
 }
 
+// The window paints once the work lets this thread run: in RunWork at once, beside the work.
 void QtProgressWindow::Show() {
     OpenWindow() = this;
     show();
-    KeepPainting();
     sincePainted_.start();
 }
 
@@ -90,17 +93,38 @@ void QtProgressWindow::Hide() {
     hide();
 }
 
+bool QtProgressWindow::OnWorkThread() const {
+    return QThread::currentThread() != thread();
+}
+
+// The widgets take the reports only when they are to paint: a label or bar changed at every
+// report would lay out or repaint at once each time, many times between two paints.
 void QtProgressWindow::SetFileName(std::string_view name) {
-    file_->setText(ToQString(name));
+    {
+        const std::lock_guard lock(mutex_);
+        fileName_ = name;
+    }
     fileChanged_ = true;
+    // A held window stands still for the user to read, so what it is told shows at once.
+    if (!OnWorkThread() && Held()) {
+        ShowReports();
+    }
 }
 
 void QtProgressWindow::SetFraction(double fraction) {
-    bar_->setValue(static_cast<int>(fraction * kBarSteps));
+    {
+        const std::lock_guard lock(mutex_);
+        steps_ = static_cast<int>(fraction * kBarSteps);
+    }
+    if (!OnWorkThread() && Held()) {
+        ShowReports();
+    }
 }
 
 void QtProgressWindow::Pump() {
-    PaintWhenDue();
+    if (!OnWorkThread()) {
+        PaintWhenDue();
+    }
     if (fileChanged_) {
         fileChanged_ = false;
         WaitWhileHeld();
@@ -109,13 +133,50 @@ void QtProgressWindow::Pump() {
 
 void QtProgressWindow::PaintWhenDue() {
     if (sincePainted_.elapsed() >= kPaintIntervalMs) {
+        ShowReports();
         KeepPainting();
         sincePainted_.restart();
     }
 }
 
+void QtProgressWindow::ShowReports() {
+    QString name;
+    int steps = 0;
+    {
+        const std::lock_guard lock(mutex_);
+        name = ToQString(fileName_);
+        steps = steps_;
+    }
+    if (file_->text() != name) {
+        file_->setText(name);
+    }
+    // The bar repaints at once on a new value; this way it paints with the label instead.
+    bar_->setUpdatesEnabled(false);
+    bar_->setValue(steps);
+    bar_->setUpdatesEnabled(true);
+}
+
 void QtProgressWindow::EndWork() {
     HoldRequested() = false;
+    // A warning about the last file may follow, over this window.
+    ShowReports();
+}
+
+// The toolkit coalesces what the widgets are given between two paints; the work reaches this
+// thread only through the reports and the quit at its end.
+void QtProgressWindow::RunWork(const std::function<void()>& work) {
+    QEventLoop loop;
+    QTimer painter;
+    painter.setInterval(kPaintIntervalMs);
+    connect(&painter, &QTimer::timeout, this, [this] { ShowReports(); });
+    painter.start();
+    std::thread worker([&work, &loop] {
+        work();
+        QMetaObject::invokeMethod(
+            &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+    });
+    loop.exec();
+    worker.join();
 }
 
 std::string QtProgressWindow::Title() const {
@@ -123,11 +184,13 @@ std::string QtProgressWindow::Title() const {
 }
 
 std::string QtProgressWindow::FileName() const {
-    return ToStdString(file_->text());
+    const std::lock_guard lock(mutex_);
+    return fileName_;
 }
 
 int QtProgressWindow::Percent() const {
-    return bar_->value() * 100 / kBarSteps;
+    const std::lock_guard lock(mutex_);
+    return steps_ * 100 / kBarSteps;
 }
 
 QtProgressWindow* QtProgressWindow::Open() {
@@ -140,20 +203,48 @@ void QtProgressWindow::HoldAtNextFile() {
 }
 
 void QtProgressWindow::WaitWhileHeld() {
-    if (!HoldRequested()) {
+    if (!HoldRequested().exchange(false)) {
         return;
     }
-    HoldRequested() = false;
+    if (OnWorkThread()) {
+        HoldWorkThread();
+    } else {
+        HoldHere();
+    }
+}
+
+void QtProgressWindow::HoldHere() {
+    ShowReports();
     QEventLoop loop;
     holdLoop_ = &loop;
+    held_ = true;
     loop.exec();
+    held_ = false;
     holdLoop_ = nullptr;
+}
+
+// The window shows the held file at once; the user-interface thread goes on meanwhile.
+void QtProgressWindow::HoldWorkThread() {
+    std::unique_lock lock(mutex_);
+    resume_ = false;
+    held_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { ShowReports(); }, Qt::QueuedConnection);
+    resumed_.wait(lock, [this] { return resume_ || cancelRequested_; });
+    held_ = false;
 }
 
 void QtProgressWindow::Resume() {
     if (holdLoop_ != nullptr) {
         holdLoop_->quit();
     }
+    {
+        const std::lock_guard lock(mutex_);
+        resume_ = true;
+        // At once, not once the work's thread wakes: whoever looks next finds the work going on.
+        held_ = false;
+    }
+    resumed_.notify_all();
 }
 
 void QtProgressWindow::reject() {

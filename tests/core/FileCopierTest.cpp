@@ -165,7 +165,10 @@ TEST_F(FileCopierRun, KeepsPermissionBitsAndModificationTimes) {
         SetMode(source_ / c.name, c.mode);
     }
 
-    ASSERT_TRUE(Copy().Succeeded());
+    FileCopier copier(progress_);
+    CopyPlan plan;
+    ASSERT_TRUE(plan.Read(source_).Succeeded());
+    ASSERT_TRUE(copier.Run(plan, output_).Succeeded());
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -173,6 +176,7 @@ TEST_F(FileCopierRun, KeepsPermissionBitsAndModificationTimes) {
         EXPECT_EQ(fs::last_write_time(output_ / c.name), past);
     }
     EXPECT_EQ(IsReadOnly(output_ / "read-only"), true);
+    EXPECT_EQ(copier.ReadOnlyNames(), std::vector<std::string>{"read-only"});
 }
 
 TEST_F(FileCopierRun, ReplacesFilesPresentAndLeavesTheOthers) {
@@ -434,35 +438,52 @@ TEST_F(FileCopierRun, ReportsAnOutputFolderThatCannotBeCreated) {
     EXPECT_EQ(Read(root_ / "blocker"), "a file in the way");
 }
 
-TEST_F(FileCopierRun, NextCopyRemovesTheTemporaryFileOfAKilledCopy) {
+// A kill while "big" is written: in place of an old copy, the new one has its temporary name,
+// which stays; as a new file it has no name yet, so nothing stays.
+TEST_F(FileCopierRun, AKilledCopyLeavesATemporaryFileOnlyForAReplacementAndTheNextRemovesIt) {
     Write(source_ / "a", "a");
     Write(source_ / "big", std::string(3 * kMiB, 'b'));
-    fs::create_directory(output_);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        HookedProgress killAfterOneStep([](std::uint64_t bytesDone) {
-            if (bytesDone > 1) {
-                ::raise(SIGKILL);
-            }
-        });
-        CopyPlan plan;
-        static_cast<void>(plan.Read(source_));
-        static_cast<void>(FileCopier(killAfterOneStep).Run(plan, output_));
-        ::_exit(0);
+    for (const bool replacing : {true, false}) {
+        SCOPED_TRACE(replacing ? "replacing" : "new");
+        fs::remove_all(output_);
+        fs::create_directory(output_);
+        if (replacing) {
+            Write(output_ / "big", "old big");
+        }
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            HookedProgress killAfterOneStep([](std::uint64_t bytesDone) {
+                if (bytesDone > 1) {
+                    ::raise(SIGKILL);
+                }
+            });
+            CopyPlan plan;
+            static_cast<void>(plan.Read(source_));
+            static_cast<void>(FileCopier(killAfterOneStep).Run(plan, output_));
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+        std::vector<std::string> left = NamesIn(output_);
+        if (replacing) {
+            ASSERT_EQ(left.size(), 3u);
+            EXPECT_TRUE(left[0].starts_with(".kitforge-copy-") && left[0].ends_with(".tmp"))
+                << left[0];
+            EXPECT_EQ(fs::file_size(output_ / left[0]), kMiB) << "the big file's first step";
+            EXPECT_EQ(Read(output_ / "big"), "old big");
+            left.erase(left.begin());
+        }
+        const std::vector<std::string> kept =
+            replacing ? std::vector<std::string>{"a", "big"} : std::vector<std::string>{"a"};
+        EXPECT_EQ(left, kept);
+
+        ASSERT_TRUE(Copy().Succeeded());
+
+        EXPECT_EQ(NamesIn(output_), (std::vector<std::string>{"a", "big"}));
+        EXPECT_EQ(Read(output_ / "big"), Read(source_ / "big"));
     }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
-    const std::vector<std::string> left = NamesIn(output_);
-    ASSERT_EQ(left.size(), 2u);
-    EXPECT_EQ(left[1], "a");
-    EXPECT_TRUE(left[0].starts_with(".kitforge-copy-") && left[0].ends_with(".tmp")) << left[0];
-    EXPECT_EQ(fs::file_size(output_ / left[0]), kMiB) << "the big file's first step";
-
-    ASSERT_TRUE(Copy().Succeeded());
-
-    EXPECT_EQ(NamesIn(output_), (std::vector<std::string>{"a", "big"}));
 }
 
 TEST_F(FileCopierRun, RemovesOnlyItsOwnTemporaryNamesAndNeverALinkOrFolder) {
@@ -506,6 +527,26 @@ TEST_F(FileCopierRun, RemovesOnlyItsOwnTemporaryNamesAndNeverALinkOrFolder) {
     EXPECT_EQ(Read(root_ / "elsewhere"), "not the copy's");
 }
 
+// A file put under a name after the listing found none there is replaced like one listed.
+TEST_F(FileCopierRun, ReplacesAFileThatCameUnderANewFilesNameDuringTheCopy) {
+    Write(source_ / "a", std::string(kMiB + 1, 'a'));
+    Write(source_ / "b", "new b");
+    fs::create_directory(output_);
+    HookedProgress intrude([this](std::uint64_t) {
+        if (!fs::exists(output_ / "b")) {
+            Write(output_ / "b", "came meanwhile");
+        }
+    });
+    CopyPlan plan;
+    ASSERT_TRUE(plan.Read(source_).Succeeded());
+
+    const CopyResult result = FileCopier(intrude).Run(plan, output_);
+
+    EXPECT_TRUE(result.Succeeded()) << result.Message();
+    EXPECT_EQ(NamesIn(output_), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(Read(output_ / "b"), "new b");
+}
+
 // A second copy into the folder, started while the first writes a file, must leave that file's
 // temporary copy alone.
 TEST_F(FileCopierRun, CopyStartedDuringAnotherLeavesItsTemporaryFile) {
@@ -513,6 +554,9 @@ TEST_F(FileCopierRun, CopyStartedDuringAnotherLeavesItsTemporaryFile) {
     const fs::path otherSource = root_ / "other/";
     fs::create_directory(otherSource);
     Write(otherSource / "small", "from the other copy");
+    // A replacement, so that "big" is written under a temporary name for the other to find.
+    fs::create_directory(output_);
+    Write(output_ / "big", "old big");
     std::optional<CopyResult> other;
     HookedProgress startOther([&](std::uint64_t) {
         if (!other) {

@@ -105,6 +105,28 @@ TEST_F(CopyFaults, FullOutputFolderShowsTheErrorAndLeavesEveryFileWhole) {
     EXPECT_EQ(ReadFile(output + "/keep.txt"), "kept");
 }
 
+// The file that does not fit is new here: it never gets its name, not even for a moment.
+TEST_F(CopyFaults, FullOutputFolderLeavesNoNameForANewFileThatDidNotFit) {
+    const ScopedMount mount = ScopedMount::Tmpfs(output, "2m");
+    if (!mount.Mounted()) {
+        EndBeforeSkip();
+        GTEST_SKIP() << "no small file system to fill: " << mount.Error();
+    }
+    WriteSource({{"Instopt.ini", std::string(kOptions)},
+                 {"a.cab", Pattern(std::size_t{700} * 1024, 'a')},
+                 {"b.cab", Pattern(std::size_t{700} * 1024, 'b')},
+                 {"c.cab", Pattern(std::size_t{900} * 1024, 'c')}});
+
+    StartCopy();
+    ASSERT_NO_FATAL_FAILURE(AnswerMessage(true, CopyQuestion()));
+    ASSERT_NO_FATAL_FAILURE(AnswerMessage(false, "Cannot copy \"c.cab\": No space left on device"));
+    ASSERT_NO_FATAL_FAILURE(AnswerMessage(false, CannotOpenWarning(output)));
+    CancelOn(IDD_SOURCE_FOLDER);
+
+    EXPECT_EQ(NamesIn(output), (std::vector<std::string>{"Instopt.ini", "a.cab", "b.cab"}));
+    EXPECT_EQ(ReadFile(output + "/b.cab"), ReadFile(source + "/b.cab"));
+}
+
 TEST_F(CopyFaults, UnreadableSourceFileIsNamedAndNothingIsWritten) {
     dir.Write("out/Instopt.ini", kOptions);
     dir.Write("out/a.cab", "old a");

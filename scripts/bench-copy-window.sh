@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# The copy as the administrator lives it, through the real program in a real X window, against
+# "cp -p" of the same files: from the answer to the copy question until the settings page is
+# shown and painted. Two installer sets: the usual 500 files of 300 MiB, and 5,000 files of
+# 4 KiB. Needs an X server with a window manager in DISPLAY; scripts/bench.sh starts one.
+# The program and cp take turns round by round, each copying into a fresh folder on the same
+# file system after a sync, so that a change of the machine's load burdens both alike. One
+# round of each goes first unmeasured.
+# Usage: scripts/bench-copy-window.sh path/to/copy_to_settings_probe [rounds]
+set -euo pipefail
+probe=$1
+rounds=${2:-9}
+export QT_QPA_PLATFORM=xcb
+export LC_ALL=C
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    export XDG_RUNTIME_DIR=$work/runtime
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+fi
+
+# Milliseconds from the answer to the painted settings page, as the probe prints them.
+time_program() {
+    local source=$1 output=$2 line
+    rm -rf "$output"
+    sync
+    line=$("$probe" "$source" "$output" 2>/dev/null)
+    rm -rf "$output"
+    sed -n 's/.*settings page painted \([0-9.]*\) ms.*/\1/p' <<<"$line"
+}
+
+# Milliseconds of cp -p; the names are expanded before the clock starts, as the program lists
+# the folder itself inside its measurement.
+time_cp() {
+    local source=$1 output=$2 started ended
+    local files=("$source"/*)
+    rm -rf "$output"
+    mkdir "$output"
+    sync
+    started=$EPOCHREALTIME
+    cp -p "${files[@]}" "$output"/
+    ended=$EPOCHREALTIME
+    rm -rf "$output"
+    awk -v a="$started" -v b="$ended" 'BEGIN { printf "%.3f\n", (b - a) * 1000 }'
+}
+
+# Pairs "ours cp" one per line in, the medians, their ratio and the spread of the rounds' own
+# ratios out.
+summarise() {
+    sort -g -k1,1 "$1" | awk '{ o[NR] = $1 } END { print (NR % 2 ? o[(NR + 1) / 2] : (o[NR / 2] + o[NR / 2 + 1]) / 2) }' >"$1.ours"
+    sort -g -k2,2 "$1" | awk '{ c[NR] = $2 } END { print (NR % 2 ? c[(NR + 1) / 2] : (c[NR / 2] + c[NR / 2 + 1]) / 2) }' >"$1.cp"
+    awk '{ r = $1 / $2; if (NR == 1 || r < lo) lo = r; if (NR == 1 || r > hi) hi = r }
+         END { printf "%.2f-%.2f", lo, hi }' "$1" >"$1.spread"
+}
+
+measure() {
+    local shape=$1 label=$2 goal=$3 source=$work/$1 samples=$work/$1.samples ours cp
+    mkdir "$source"
+    "$probe" --make-set "$shape" "$source"
+    time_program "$source" "$work/out" >/dev/null
+    time_cp "$source" "$work/out" >/dev/null
+    for _ in $(seq "$rounds"); do
+        ours=$(time_program "$source" "$work/out")
+        cp=$(time_cp "$source" "$work/out")
+        if [ -z "$ours" ]; then
+            echo "the program did not reach the settings page with the copy complete" >&2
+            exit 1
+        fi
+        echo "$ours $cp" >>"$samples"
+        echo "  $label: program $ours ms, cp -p $cp ms"
+    done
+    summarise "$samples"
+    ours=$(cat "$samples.ours")
+    cp=$(cat "$samples.cp")
+    echo "median: program $ours ms, cp -p $cp ms"
+    echo "ratio copy in a real window, $label, answer to settings page/cp -p, medians of" \
+        "$rounds runs: $(awk -v a="$ours" -v b="$cp" 'BEGIN { printf "%.2f", a / b }')x" \
+        "(spread $(cat "$samples.spread")x; goal at most $goal)"
+}
+
+measure usual "500 files/300 MiB" 1.15x
+measure small "5,000 files/4 KiB" 1.30x
