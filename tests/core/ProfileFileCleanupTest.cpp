@@ -263,6 +263,15 @@ TEST_F(ProfileFileLock, FailsOnALockHeldLongerThanTheWait) {
     EXPECT_EQ(test::NamesIn(folder_.Path().string()), std::vector<std::string>{"Instopt.ini"});
 }
 
+// A lock on Windows also bars other handles from the bytes it covers: the writers' lock must
+// leave the contents to readers.
+TEST_F(ProfileFileLock, AReaderDoesNotWaitForAWritersLock) {
+    test::WriteFile(target_, "[Old]\nA=1\n");
+    LockHolder holder(target_);
+    ASSERT_TRUE(holder.Locked());
+    EXPECT_EQ(OptionsFile(target_).ReadString("Old", "A"), "1");
+}
+
 // Finish gives all its writes one deadline: a stuck lock costs that wait once, not once per
 // write, and the program is called back to paint while it waits.
 TEST_F(ProfileFileLock, WritesGivenOneDeadlineShareItsWait) {
