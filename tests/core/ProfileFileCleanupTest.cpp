@@ -264,7 +264,8 @@ TEST_F(ProfileFileLock, FailsOnALockHeldLongerThanTheWait) {
 }
 
 // A lock on Windows also bars other handles from the bytes it covers: the writers' lock must
-// leave the contents to readers.
+// leave the contents to readers. Wine bars no reads under a lock, so only Windows itself can
+// catch a lock over the contents here.
 TEST_F(ProfileFileLock, AReaderDoesNotWaitForAWritersLock) {
     test::WriteFile(target_, "[Old]\nA=1\n");
     LockHolder holder(target_);
