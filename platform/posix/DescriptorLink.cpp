@@ -7,7 +7,7 @@
 #include <chrono>
 #include <cstdint>
 
-#include "platform/posix/LeftoverFiles.h"
+#include "platform/TemporaryNames.h"
 
 namespace kitforge {
 
@@ -23,20 +23,11 @@ bool LinkDescriptor(int descriptor, const std::string& path) {
     return ::linkat(descriptor, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0;
 }
 
-// A linear congruential step over time, process and attempt.
-std::string UniqueNamePart(int attempt) {
-    constexpr std::uint64_t kMultiplier = 6364136223846793005U;
-    constexpr std::uint64_t kIncrement = 1442695040888963407U;
+std::string UniqueSuffix(int attempt) {
     const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-    std::uint64_t seed = static_cast<std::uint64_t>(now) ^
-                         (static_cast<std::uint64_t>(::getpid()) << 32U) ^
-                         static_cast<std::uint64_t>(attempt);
-    std::string part;
-    for (std::size_t i = 0; i < kUniqueNameLength; ++i) {
-        seed = seed * kMultiplier + kIncrement;
-        part += kUniqueNameCharacters[(seed >> 33U) % kUniqueNameCharacters.size()];
-    }
-    return part;
+    return UniqueNamePart(static_cast<std::uint64_t>(now) ^
+                          (static_cast<std::uint64_t>(::getpid()) << 32U) ^
+                          static_cast<std::uint64_t>(attempt));
 }
 
 }  // namespace kitforge

@@ -11,8 +11,8 @@ namespace kitforge {
 // an open file or the folder refuses it.
 bool LinkDescriptor(int descriptor, const std::string& path);
 
-// A unique part of mkstemp's kind (see LeftoverFiles.h). Uniqueness comes from the link
-// refusing an existing name, so the part need only vary between attempts and processes.
-std::string UniqueNamePart(int attempt);
+// A unique part of mkstemp's kind (see platform/TemporaryNames.h). Uniqueness comes from the
+// link refusing an existing name, so the part need only vary between attempts and processes.
+std::string UniqueSuffix(int attempt);
 
 }  // namespace kitforge

@@ -103,7 +103,7 @@ std::error_code StagingFile::LinkNew(const std::filesystem::path& target) {
 std::error_code StagingFile::NameInFolder(const std::filesystem::path& folder) {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         std::string name(kNamePrefix);
-        name += UniqueNamePart(attempt);
+        name += UniqueSuffix(attempt);
         name += kNameEnd;
         const std::filesystem::path candidate = folder / name;
         if (LinkDescriptor(fd_.Get(), candidate.string())) {

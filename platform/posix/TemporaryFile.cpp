@@ -118,7 +118,7 @@ bool TemporaryFile::Name(const std::string& target) {
         return false;
     }
     for (int attempt = 0; path_.empty() && attempt < kNameAttempts; ++attempt) {
-        std::string name = DotPrefix(target) + UniqueNamePart(attempt);
+        std::string name = DotPrefix(target) + UniqueSuffix(attempt);
         name += kNameEnd;
         const std::string candidate = (std::filesystem::path(FolderOf(target)) / name).string();
         if (LinkDescriptor(handle_.Get(), candidate)) {

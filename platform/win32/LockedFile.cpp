@@ -1,0 +1,167 @@
+#include "platform/LockedFile.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <thread>
+
+#include "platform/win32/FileHandle.h"
+#include "platform/win32/FileLock.h"
+#include "platform/win32/TemporaryFile.h"
+
+namespace kitforge {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::chrono::milliseconds kLockPoll{10};
+// ReplaceFileW leaves a moment in which the name stands for no file (under Wine, and nothing
+// promises otherwise on Windows): a file found missing is looked for again for this long
+// before it counts as missing, so that a writer never takes another's replacement for a
+// deleted file.
+constexpr std::chrono::milliseconds kVanishedWait{50};
+constexpr std::chrono::milliseconds kVanishedPoll{1};
+
+// Polls rather than blocks, so that a holder that never lets go makes the write fail in time.
+bool LockExclusive(HANDLE file, LockedFile::Clock::time_point deadline,
+                   const std::function<void()>& whileWaiting) {
+    bool waitable = false;
+    while (!TryLockFile(file, LockKind::Exclusive, waitable)) {
+        if (!waitable || LockedFile::Clock::now() >= deadline) {
+            return false;
+        }
+        if (whileWaiting) {
+            whileWaiting();
+        }
+        std::this_thread::sleep_for(kLockPoll);
+    }
+    return true;
+}
+
+bool IsNotFound(DWORD error) {
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+bool IsMissing(const fs::path& path) {
+    return ::GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES &&
+           IsNotFound(::GetLastError());
+}
+
+}  // namespace
+
+struct LockedFile::Handle {
+    fs::path path;
+    FileHandle file;
+    BY_HANDLE_FILE_INFORMATION information{};
+    // Set when the file was not found, which may be a replacement under way.
+    bool vanished = false;
+
+    // A writer that waited for the lock may find that the file it opened has meanwhile been
+    // replaced; it must then start over on the new file, or it would overwrite that writer's
+    // change.
+    State Open(const fs::path& name, Clock::time_point deadline,
+               const std::function<void()>& whileWaiting) {
+        std::error_code error;
+        path = fs::canonical(name, error);
+        if (error) {
+            vanished = error == std::errc::no_such_file_or_directory;
+            return IsMissing(name) ? State::Missing : State::Failed;
+        }
+        // Shared for every use, so that another writer's ReplaceFileW can take the file's place
+        // while this handle waits on it.
+        file = FileHandle::Open(path, GENERIC_READ, kShareAll, OPEN_EXISTING);
+        if (!file.IsOpen()) {
+            return IsNotFound(::GetLastError()) ? State::Replaced : State::Failed;
+        }
+        if (!LockExclusive(file.Get(), deadline, whileWaiting)) {
+            return State::Failed;
+        }
+        // Looked at once locked, when no writer changes the file any more.
+        const auto locked = file.Information();
+        if (!locked) {
+            return State::Failed;
+        }
+        information = *locked;
+        const std::optional<FileIdentity> current = IdentityOf(path);
+        const bool replaced = !current || *current != IdentityOfInformation(information);
+        return replaced ? State::Replaced : State::Locked;
+    }
+
+    // A crash between the first write and the flush leaves a file of old and new bytes: only
+    // for a folder in which no temporary file can be made. The lock lies beyond the data, so
+    // this second handle may write it.
+    bool RewriteInPlace(std::string_view contents) const {
+        const FileHandle writer = FileHandle::Open(path, GENERIC_WRITE, kShareAll, OPEN_EXISTING);
+        return writer.IsOpen() && writer.WriteAll(contents) && ::SetEndOfFile(writer.Get()) != 0 &&
+               ::FlushFileBuffers(writer.Get()) != 0;
+    }
+};
+
+LockedFile::LockedFile() : handle_(std::make_unique<Handle>()) {}
+
+LockedFile::~LockedFile() = default;
+
+LockedFile::State LockedFile::Open(const fs::path& path, Clock::time_point deadline,
+                                   const std::function<void()>& whileWaiting) {
+    const Clock::time_point lookedFor = std::min(deadline, Clock::now() + kVanishedWait);
+    for (;;) {
+        handle_ = std::make_unique<Handle>();
+        const State state = handle_->Open(path, deadline, whileWaiting);
+        if (!handle_->vanished || Clock::now() >= lookedFor) {
+            return state;
+        }
+        std::this_thread::sleep_for(kVanishedPoll);
+    }
+}
+
+const fs::path& LockedFile::Path() const {
+    return handle_->path;
+}
+
+FileIdentity LockedFile::Identity() const {
+    return IdentityOfInformation(handle_->information);
+}
+
+std::uint64_t LockedFile::Size() const {
+    return SizeOfInformation(handle_->information);
+}
+
+bool LockedFile::IsRegularFile() const {
+    return kitforge::IsRegularFile(handle_->file, handle_->information);
+}
+
+// The read-only attribute protects the file from every writer, as the owner's write bit does
+// elsewhere; and the file must open for writing for this process.
+bool LockedFile::IsWritable() const {
+    if (!IsRegularFile() ||
+        (handle_->information.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        return false;
+    }
+    return FileHandle::Open(handle_->path, GENERIC_WRITE, kShareAll, OPEN_EXISTING).IsOpen();
+}
+
+bool LockedFile::ReadAll(std::string& contents) {
+    return handle_->file.ReadAll(contents);
+}
+
+void LockedFile::RemoveStaleTemporaries() const {
+    // The lock shuts out every other writer of this file, so no dot-file of it is in use now.
+    TemporaryFile::RemoveStale(handle_->path);
+}
+
+bool LockedFile::Replace(std::string_view contents, const BeforeReplace& beforeReplace) const {
+    TemporaryFile temporary(handle_->path);
+    if (!temporary.IsOpen()) {
+        return temporary.OpenError() == ERROR_ACCESS_DENIED && handle_->RewriteInPlace(contents);
+    }
+    if (!temporary.Finish(contents)) {
+        return false;
+    }
+    if (beforeReplace && !beforeReplace(temporary.Path())) {
+        return false;
+    }
+    return temporary.CommitOver(handle_->path);
+}
+
+}  // namespace kitforge

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine in a prefix of its own and exits with the program's code:
+#   scripts/wine-run.sh PREFIX PROGRAM.exe [ARGUMENTS...]
+# The first run makes the prefix. Its registry puts every window on Wine's virtual desktop,
+# where a dialog appears at once instead of after seconds; the desktop is set in the registry
+# because `wine explorer /desktop=...` loses the program's exit code. Test programs run many
+# at a time, so the prefix is made under a lock and only once.
+set -euo pipefail
+
+if [ $# -lt 2 ]; then
+    echo "usage: $0 PREFIX PROGRAM.exe [ARGUMENTS...]" >&2
+    exit 2
+fi
+prefix=$1
+shift
+
+export WINEPREFIX=$prefix
+export WINEDEBUG=${WINEDEBUG:--all}
+# The prefix must never ask for the .NET or HTML runtimes, which need a download.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+
+make_prefix() {
+    local made=$prefix.made
+    exec 9>"$prefix.lock"
+    flock 9
+    if [ ! -e "$made" ]; then
+        rm -rf "$prefix"
+        mkdir -p "$prefix"
+        wineboot --init >/dev/null 2>&1
+        wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+        wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f \
+            >/dev/null 2>&1
+        # The registry reaches the disk when the server ends.
+        wineserver -w
+        touch "$made"
+    fi
+    exec 9>&-
+}
+
+if [ ! -e "$prefix.made" ]; then
+    mkdir -p "$(dirname "$prefix")"
+    make_prefix
+fi
+
+exec wine "$@"
