@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace kitforge {
 namespace {
@@ -394,6 +395,9 @@ void Win32DialogWindow::Show(ShowCommand command) {
     shownOrder_ = NextShownOrder();
     SetWindowPos(window_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     SetActiveWindow(window_);
+    if (pendingFocus_ != nullptr) {
+        SetFocus(std::exchange(pendingFocus_, nullptr));
+    }
 }
 
 bool Win32DialogWindow::IsVisible() const {
@@ -442,11 +446,13 @@ void Win32DialogWindow::FocusFirstTabStop() {
     if (first == nullptr) {
         return;
     }
-    // As the dialog manager does: an edit field that takes the focus so has its text selected.
-    if ((SendMessageW(first, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) != 0) {
-        SendMessageW(first, EM_SETSEL, 0, -1);
+    // Focusing a control activates its dialog, which a hidden dialog must not take from the
+    // one the user works in: it gets the focus when it is shown.
+    if (IsWindowVisible(window_) != FALSE) {
+        SetFocus(first);
+    } else {
+        pendingFocus_ = first;
     }
-    SetFocus(first);
 }
 
 std::string Win32DialogWindow::Text(int controlId) const {
@@ -522,6 +528,7 @@ int Win32DialogWindow::Check(int controlId) const {
 
 void Win32DialogWindow::Focus(int controlId) {
     if (HWND control = Control(controlId)) {
+        pendingFocus_ = nullptr;
         SendMessageW(window_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
     }
 }

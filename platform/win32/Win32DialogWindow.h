@@ -97,6 +97,8 @@ private:
     const DialogTemplate& template_;
     HWND window_ = nullptr;
     HWND ownerWindow_ = nullptr;
+    // The control that takes the focus when the dialog, made hidden, is first shown.
+    HWND pendingFocus_ = nullptr;
     bool ready_ = false;
     bool programChanging_ = false;
     std::map<int, ControlHook*> hooks_;
