@@ -226,6 +226,9 @@ void Win32DialogWindow::HandleControlCommand(int controlId, int code) {
     if (!notify) {
         return;
     }
+    if (*notify == Notify::EditUpdate || *notify == Notify::EditChange) {
+        FollowTypedText(controlId);
+    }
     if (*notify == Notify::EditUpdate) {
         const auto hook = hooks_.find(controlId);
         if (hook != hooks_.end() && hook->second->OnReflectedNotify(*notify)) {
@@ -233,6 +236,25 @@ void Win32DialogWindow::HandleControlCommand(int controlId, int code) {
         }
     }
     dialog_.HandleCommand(controlId, *notify);
+}
+
+void Win32DialogWindow::FollowTypedText(int controlId) {
+    // The list shows the first item that begins with the typed text, or none, before the
+    // program sees the change and again once the edit field has settled; the combo box would
+    // otherwise clear it. The edit field keeps what was typed.
+    HWND control = Control(controlId);
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    if (control == nullptr || GetComboBoxInfo(control, &info) == FALSE) {
+        return;
+    }
+    const std::wstring typed = WindowTextOf(control);
+    LRESULT row = CB_ERR;
+    if (!typed.empty()) {
+        row = SendMessageW(control, CB_FINDSTRING, static_cast<WPARAM>(-1),
+                           reinterpret_cast<LPARAM>(typed.c_str()));
+    }
+    SendQuietly(info.hwndList, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
 }
 
 LRESULT Win32DialogWindow::SendQuietly(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {

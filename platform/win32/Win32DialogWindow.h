@@ -84,6 +84,7 @@ private:
                                             LPARAM lParam);
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void HandleControlCommand(int controlId, int code);
+    void FollowTypedText(int controlId);
     // Sends a message to a control with its notifications to the dialog held back, as a
     // change made by the program is none the user made.
     LRESULT SendQuietly(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
