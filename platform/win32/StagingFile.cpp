@@ -17,6 +17,11 @@ namespace {
 constexpr std::string_view kNamePrefix = ".kitforge-copy-";
 constexpr std::string_view kNameEnd = ".tmp";
 
+bool IsFolder(const fs::path& path) {
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
 // Windows refuses to rename over a read-only file, which every other system allows, so the
 // attribute is taken off the old file for the rename and put back if the rename fails.
 bool RenameOverReadOnly(const fs::path& from, const fs::path& target) {
@@ -66,6 +71,10 @@ std::error_code StagingFile::CommitAs(const fs::path& target) {
     }
     if (::MoveFileExW(path_.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING) == 0) {
         const DWORD error = ::GetLastError();
+        if (error == ERROR_ACCESS_DENIED && IsFolder(target)) {
+            // Said as every other system says it, rather than as a missing permission.
+            return std::make_error_code(std::errc::is_a_directory);
+        }
         if (error != ERROR_ACCESS_DENIED || !RenameOverReadOnly(path_, target)) {
             return SystemError(error);
         }

@@ -1,66 +1,70 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
+
+#if !defined(_WIN32)
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "options/OptionsFile.h"
 #include "options/ProfileFile.h"
-#include "platform/posix/TemporaryFile.h"
+#include "platform/LockedFile.h"
+#include "tests/support/KilledChild.h"
+#include "tests/support/PosixOnly.h"
 #include "tests/support/TempDir.h"
+
+#if !defined(_WIN32)
+#include "platform/posix/TemporaryFile.h"
+#endif
 
 namespace kitforge {
 namespace {
-
-struct stat StatusOf(const std::string& path) {
-    struct stat status {};
-    ::stat(path.c_str(), &status);
-    return status;
-}
 
 ProfileFile::EditOutcome ReplaceWithNew(std::string& contents) {
     contents = "[New]\nA=1\n";
     return ProfileFile::EditOutcome::Replace;
 }
 
-// Runs body in a child process that SIGKILL ends where body raises it, as a kill -9 would.
-void RunKilledChild(const std::function<void()>& body) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        body();
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+#if !defined(_WIN32)
+struct stat StatusOf(const std::string& path) {
+    struct stat status {};
+    ::stat(path.c_str(), &status);
+    return status;
 }
+
+#endif
 
 class TemporaryFileTest : public ::testing::Test {
 protected:
     test::TempDir folder_;
     std::string target_ = (folder_ / "Instopt.ini");
+#if !defined(_WIN32)
     struct stat like_ {};
+#endif
 
     void SetUp() override {
         test::WriteFile(target_, "[Old]\n");
+#if !defined(_WIN32)
         ::chmod(target_.c_str(), 0640);
         like_ = StatusOf(target_);
+#endif
     }
 };
 
 TEST_F(TemporaryFileTest, UnnamedFileGetsItsNameOnlyForTheRename) {
+    KITFORGE_POSIX_ONLY("unnamed files of the POSIX backend");
+#if !defined(_WIN32)
     TemporaryFile temporary(target_);
     ASSERT_TRUE(temporary.IsUnnamed()) << "this file system makes unnamed files";
     ASSERT_TRUE(temporary.Finish("[New]\n", like_));
@@ -74,9 +78,12 @@ TEST_F(TemporaryFileTest, UnnamedFileGetsItsNameOnlyForTheRename) {
     ASSERT_TRUE(temporary.CommitOver(target_));
     EXPECT_EQ(test::NamesIn(folder_.Path().string()), std::vector<std::string>{"Instopt.ini"});
     EXPECT_EQ(test::ReadFile(target_), "[New]\n");
+#endif
 }
 
 TEST_F(TemporaryFileTest, AbandonedFileOfEitherKindLeavesNothing) {
+    KITFORGE_POSIX_ONLY("unnamed files of the POSIX backend");
+#if !defined(_WIN32)
     for (const auto kind : {TemporaryFile::Kind::Unnamed, TemporaryFile::Kind::Named}) {
         for (const bool named : {false, true}) {
             SCOPED_TRACE(std::string(kind == TemporaryFile::Kind::Named ? "named" : "unnamed") +
@@ -100,28 +107,29 @@ TEST_F(TemporaryFileTest, AbandonedFileOfEitherKindLeavesNothing) {
             EXPECT_EQ(test::ReadFile(target_), "[Old]\n");
         }
     }
+#endif
 }
 
 TEST_F(TemporaryFileTest, WriterKilledBeforeTheNameLeavesNothing) {
-    RunKilledChild([this] {
+    KITFORGE_POSIX_ONLY("unnamed files of the POSIX backend");
+#if !defined(_WIN32)
+    test::RunKilledChild(folder_.Path(), [this](const std::filesystem::path&) {
         TemporaryFile temporary(target_);
         if (temporary.IsUnnamed() && temporary.Finish(std::string(1 << 20, 'x'), like_)) {
-            ::raise(SIGKILL);
+            test::KillThisProcess();
         }
     });
     EXPECT_EQ(test::NamesIn(folder_.Path().string()), std::vector<std::string>{"Instopt.ini"});
     EXPECT_EQ(test::ReadFile(target_), "[Old]\n");
+#endif
 }
 
 class ProfileFileCleanup : public TemporaryFileTest {};
 
 TEST_F(ProfileFileCleanup, WriterKilledBetweenNameAndRenameIsCleanedUpByTheNextWrite) {
-    RunKilledChild([this] {
-        const auto killBeforeRename = [](const std::string&) {
-            ::raise(SIGKILL);
-            return false;
-        };
-        ProfileFile(target_).Update(ReplaceWithNew, killBeforeRename);
+    test::RunKilledChild(folder_.Path(), [](const std::filesystem::path& folder) {
+        const auto killBeforeRename = [](const std::string&) -> bool { test::KillThisProcess(); };
+        ProfileFile((folder / "Instopt.ini").string()).Update(ReplaceWithNew, killBeforeRename);
     });
     const std::vector<std::string> left = test::NamesIn(folder_.Path().string());
     ASSERT_EQ(left.size(), 2u) << "the kill hit the one moment a name exists";
@@ -157,9 +165,13 @@ TEST_F(ProfileFileCleanup, RemovesOnlyThisFilesTemporaryNames) {
         test::WriteFile((folder_ / entry.name), "left");
     }
     std::filesystem::create_directory((folder_ / ".Instopt.ini.kitforge-Folder.tmp"));
-    std::filesystem::create_symlink("Instopt.ini", (folder_ / ".Instopt.ini.kitforge-Link01.tmp"));
-    std::vector<std::string> expected = {".Instopt.ini.kitforge-Folder.tmp",
-                                         ".Instopt.ini.kitforge-Link01.tmp", "Instopt.ini"};
+    std::vector<std::string> expected = {".Instopt.ini.kitforge-Folder.tmp", "Instopt.ini"};
+    // Links that an unprivileged program makes are POSIX's.
+    if (test::kPosixSystem) {
+        std::filesystem::create_symlink("Instopt.ini",
+                                        (folder_ / ".Instopt.ini.kitforge-Link01.tmp"));
+        expected.push_back(".Instopt.ini.kitforge-Link01.tmp");
+    }
     for (const Case& entry : cases) {
         if (!entry.removed) {
             expected.push_back(entry.name);
@@ -187,6 +199,22 @@ TEST_F(ProfileFileCleanup, AWriteThatChangesNothingStillCleansUp) {
     EXPECT_EQ(test::ReadFile(target_), "[Old]\n");
 }
 
+#if defined(_WIN32)
+// Another writer holding the file's lock, through a handle of its own.
+class LockHolder {
+public:
+    explicit LockHolder(const std::string& path) : file_(std::make_unique<LockedFile>()) {
+        locked_ = file_->Open(path, LockedFile::Clock::now()) == LockedFile::State::Locked;
+    }
+
+    bool Locked() const { return locked_; }
+    void Release() { file_.reset(); }
+
+private:
+    std::unique_ptr<LockedFile> file_;
+    bool locked_ = false;
+};
+#else
 // Another program holding the file's lock, through an open file of its own.
 class LockHolder {
 public:
@@ -210,6 +238,7 @@ private:
     int handle_;
     bool locked_ = false;
 };
+#endif
 
 class ProfileFileLock : public TemporaryFileTest {};
 
@@ -232,6 +261,16 @@ TEST_F(ProfileFileLock, FailsOnALockHeldLongerThanTheWait) {
     EXPECT_FALSE(ProfileFile(target_, std::chrono::milliseconds(100)).Update(ReplaceWithNew));
     EXPECT_EQ(test::ReadFile(target_), "[Old]\n");
     EXPECT_EQ(test::NamesIn(folder_.Path().string()), std::vector<std::string>{"Instopt.ini"});
+}
+
+// A lock on Windows also bars other handles from the bytes it covers: the writers' lock must
+// leave the contents to readers. Wine bars no reads under a lock, so only Windows itself can
+// catch a lock over the contents here.
+TEST_F(ProfileFileLock, AReaderDoesNotWaitForAWritersLock) {
+    test::WriteFile(target_, "[Old]\nA=1\n");
+    LockHolder holder(target_);
+    ASSERT_TRUE(holder.Locked());
+    EXPECT_EQ(OptionsFile(target_).ReadString("Old", "A"), "1");
 }
 
 // Finish gives all its writes one deadline: a stuck lock costs that wait once, not once per

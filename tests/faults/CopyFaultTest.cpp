@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/Driver.h"
+#include "platform/ProgramPaths.h"
 #include "res/DialogIds.h"
 #include "res/OutputFolderTemplate.h"
 #include "res/SourceFolderTemplate.h"
@@ -46,7 +46,10 @@ protected:
     // The options file comes read-only, as from a CD: only a completed copy makes it writable.
     void WriteSource(const std::vector<std::pair<std::string, std::string>>& files) const {
         for (const auto& [name, contents] : files) {
-            ::chmod(dir.Write("cd/Setup/" + name, contents).c_str(), 0444);
+            std::filesystem::permissions(dir.Write("cd/Setup/" + name, contents),
+                                         std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::group_read |
+                                             std::filesystem::perms::others_read);
         }
     }
 
@@ -58,13 +61,13 @@ protected:
     }
 
     std::string CopyQuestion() const {
-        return "This will copy the files from \"" + source + "/\" to \"" + output +
-               "/\".\n\nWould you like to continue with the copying?";
+        return "This will copy the files from \"" + source + kFolderSeparator + "\" to \"" +
+               output + kFolderSeparator + "\".\n\nWould you like to continue with the copying?";
     }
 
     std::string AlreadyContains() const {
-        return "The Folder \"" + output +
-               "/\" already contains Morvik installer files.\n\n"
+        return "The Folder \"" + output + kFolderSeparator +
+               "\" already contains Morvik installer files.\n\n"
                "Would you like to replace the existing files?";
     }
 
