@@ -2,10 +2,12 @@
 
 #include "platform/DialogUnits.h"
 #include "platform/DialogWindow.h"
+#include "platform/win32/Win32ListOperations.h"
 
 #include <windows.h>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace kitforge {
@@ -85,9 +87,7 @@ private:
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void HandleControlCommand(int controlId, int code);
     void FollowTypedText(int controlId);
-    // Sends a message to a control with its notifications to the dialog held back, as a
-    // change made by the program is none the user made.
-    LRESULT SendQuietly(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
+    std::optional<Win32ListOperations> List(int controlId) const;
     void CenterOverOwner();
     // The control's box in pixels of the client area, as the dialog manager placed it.
     RECT TemplateRect(const ControlTemplate& row) const;
