@@ -10,7 +10,9 @@
 #include "platform/Dialog.h"
 #include "platform/Driver.h"
 #include "platform/win32/Win32DriverAccess.h"
+#include "platform/win32/Win32FolderBrowser.h"
 #include "platform/win32/Win32GuiThread.h"
+#include "platform/win32/Win32HelpWindow.h"
 #include "platform/win32/Win32Keyboard.h"
 #include "platform/win32/Win32Mouse.h"
 #include "platform/win32/Win32Screen.h"
@@ -167,12 +169,12 @@ std::vector<std::string> RowsOf(HWND control) {
 }
 
 HWND OpenBrowserWindow() {
-    const auto browser = OpenFolderBrowser();
-    if (!browser) {
+    const Win32FolderBrowser* browser = Win32FolderBrowser::Open();
+    if (browser == nullptr) {
         ReportDriverFailure("no folder browser is open; on screen:\n" + DescribeScreen());
         return nullptr;
     }
-    return browser->window;
+    return browser->Handle();
 }
 
 void ClickBrowserButton(int button) {
@@ -193,15 +195,14 @@ void CloseTopmost() {
         return;
     }
     for (HWND window : ThreadWindows()) {
-        if (IsWindowVisible(window) && IsClass(window, L"#32770") &&
-            DialogOfWindow(window) == nullptr) {
+        if (IsWindowVisible(window) && IsClass(window, L"#32770") && DialogOf(window) == nullptr) {
             PostMessageW(window, WM_COMMAND, IDCANCEL, 0);
             return;
         }
     }
     for (HWND window : DialogWindows()) {
         if (IsWindowVisible(window) && IsWindowEnabled(window)) {
-            DialogOfWindow(window)->HandleCommand(kIdCancel, Notify::Clicked);
+            DialogOf(window)->HandleCommand(kIdCancel, Notify::Clicked);
             return;
         }
     }
@@ -349,7 +350,7 @@ bool Driver::IsShown(int dialog) {
 const Dialog* Driver::DialogObject(int dialog) {
     return AskUserInterface<const Dialog*>([dialog]() -> const Dialog* {
                HWND window = FindDialogWindow(dialog);
-               return window != nullptr ? DialogOfWindow(window) : nullptr;
+               return window != nullptr ? DialogOf(window) : nullptr;
            })
         .value_or(nullptr);
 }
@@ -486,12 +487,12 @@ void Driver::AnswerMessage(Answer answer) {
 
 std::optional<OpenBrowser> Driver::Browser() {
     return AskUserInterface<std::optional<OpenBrowser>>([]() -> std::optional<OpenBrowser> {
-               const auto browser = OpenFolderBrowser();
-               if (!browser) {
+               const Win32FolderBrowser* browser = Win32FolderBrowser::Open();
+               if (browser == nullptr) {
                    return std::nullopt;
                }
-               return OpenBrowser{browser->prompt, browser->statusLine, browser->statusText,
-                                  browser->selectedPath};
+               return OpenBrowser{browser->Prompt(), browser->HasStatusLine(),
+                                  browser->StatusText(), browser->SelectedPath()};
            })
         .value_or(std::nullopt);
 }

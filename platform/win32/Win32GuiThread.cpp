@@ -8,7 +8,9 @@
 #include <thread>
 
 #include "platform/Driver.h"
+#include "platform/win32/Win32BusyWait.h"
 #include "platform/win32/Win32DriverAccess.h"
+#include "platform/win32/Win32ModalLoop.h"
 #include "platform/win32/Win32Screen.h"
 #include "platform/win32/Win32ThreadWindows.h"
 
@@ -200,14 +202,11 @@ int Driver::RunWithUserInterface(int /*argc*/, char** /*argv*/, const std::funct
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         // A dialog of a test of its own runs modeless outside any loop of the program: its keys
-        // go through the dialog manager as the program's loop would send them.
-        HWND active = GetActiveWindow();
-        if (active != nullptr && DialogOfWindow(active) != nullptr &&
-            IsDialogMessageW(active, &message)) {
-            continue;
+        // are handled as the program's loops handle them.
+        if (!Win32ModalLoop::Translate(message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
         }
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
     }
     testThread.join();
     DestroyWindow(Ui().window);

@@ -3,6 +3,8 @@
 #include "platform/Dialog.h"
 #include "platform/Notify.h"
 #include "platform/win32/Win32DriverAccess.h"
+#include "platform/win32/Win32FolderBrowser.h"
+#include "platform/win32/Win32HelpWindow.h"
 #include "platform/win32/Win32Keyboard.h"
 #include "platform/win32/Win32Mouse.h"
 #include "platform/win32/Win32ThreadWindows.h"
@@ -42,11 +44,15 @@ std::vector<HWND> ControlsOf(HWND dialog) {
 
 // The standard dialogs of the system that are neither the program's nor the folder browser:
 // the warning box.
+HWND BrowserWindow() {
+    const Win32FolderBrowser* browser = Win32FolderBrowser::Open();
+    return browser != nullptr ? browser->Handle() : nullptr;
+}
+
 HWND OpenMessageBox() {
-    const auto browser = OpenFolderBrowser();
     for (HWND window : ThreadWindows()) {
-        if (IsWindowVisible(window) && IsClass(window, L"#32770") &&
-            DialogOfWindow(window) == nullptr && (!browser || browser->window != window)) {
+        if (IsWindowVisible(window) && IsClass(window, L"#32770") && DialogOf(window) == nullptr &&
+            window != BrowserWindow()) {
             return window;
         }
     }
@@ -113,14 +119,13 @@ bool AnswerWith(HWND window, HWND okButton, HWND cancelButton, Answer answer) {
 
 void DescribeDialog(std::string& out, HWND window) {
     const bool shown = IsWindowVisible(window) != FALSE;
-    out += "dialog " + std::to_string(DialogOfWindow(window)->TemplateId()) + " \"" +
-           TextOf(window) + "\"" + (shown ? " shown" : " hidden") +
-           (IsWindowEnabled(window) ? "\n" : " disabled\n");
+    out += "dialog " + std::to_string(DialogOf(window)->TemplateId()) + " \"" + TextOf(window) +
+           "\"" + (shown ? " shown" : " hidden") + (IsWindowEnabled(window) ? "\n" : " disabled\n");
     if (!shown) {
         return;
     }
     for (HWND control : ControlsOf(window)) {
-        if (DialogOfWindow(control) != nullptr) {
+        if (DialogOf(control) != nullptr) {
             continue;
         }
         out += "  " + std::to_string(GetDlgCtrlID(control)) + ": \"" + ShownText(control) + "\"" +
@@ -131,11 +136,11 @@ void DescribeDialog(std::string& out, HWND window) {
 
 // Shown windows that are none of the kinds above: a system error box, say.
 void DescribeOtherWindows(std::string& out, HWND messageBox) {
-    const auto browser = OpenFolderBrowser();
     const auto copy = OpenProgressWindow();
     for (HWND window : ThreadWindows()) {
-        if (!IsWindowVisible(window) || window == messageBox || DialogOfWindow(window) != nullptr ||
-            (browser && browser->window == window) || (copy && copy->window == window)) {
+        if (!IsWindowVisible(window) || window == messageBox || DialogOf(window) != nullptr ||
+            window == BrowserWindow() || window == Win32HelpWindow::Handle() ||
+            (copy && copy->window == window)) {
             continue;
         }
         std::string className;
@@ -179,8 +184,8 @@ std::string DescribeScreen() {
     if (box != nullptr) {
         out += "message box \"" + TextOf(box) + "\": " + MessageBoxText(box) + "\n";
     }
-    if (const auto browser = OpenFolderBrowser()) {
-        out += "folder browser \"" + browser->prompt + "\" at " + browser->selectedPath + "\n";
+    if (const Win32FolderBrowser* browser = Win32FolderBrowser::Open()) {
+        out += "folder browser \"" + browser->Prompt() + "\" at " + browser->SelectedPath() + "\n";
     }
     if (const auto copy = OpenProgressWindow()) {
         out += "copy \"" + copy->title + "\" at " + copy->fileName + ", " +

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "platform/Dialog.h"
-#include "platform/win32/Win32DriverAccess.h"
+#include "platform/win32/Win32DialogWindow.h"
 #include "platform/win32/Win32GuiThread.h"
 #include "platform/win32/Win32Text.h"
 
@@ -14,12 +14,6 @@ BOOL CALLBACK CollectWindow(HWND window, LPARAM found) {
     // NOLINTNEXTLINE(performance-no-int-to-ptr): the vector the caller passed
     reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
     return TRUE;
-}
-
-std::vector<HWND> ChildrenOf(HWND window) {
-    std::vector<HWND> children;
-    EnumChildWindows(window, CollectWindow, reinterpret_cast<LPARAM>(&children));
-    return children;
 }
 
 }  // namespace
@@ -33,23 +27,23 @@ std::vector<HWND> ThreadWindows() {
 
 std::vector<HWND> DialogWindows() {
     std::vector<HWND> dialogs;
-    for (HWND window : ThreadWindows()) {
-        if (DialogOfWindow(window) != nullptr) {
-            dialogs.push_back(window);
-        }
-        for (HWND child : ChildrenOf(window)) {
-            if (DialogOfWindow(child) != nullptr) {
-                dialogs.push_back(child);
-            }
+    for (const Win32DialogWindow* window : Win32DialogWindow::All()) {
+        if (window->Handle() != nullptr) {
+            dialogs.push_back(window->Handle());
         }
     }
     return dialogs;
 }
 
+Dialog* DialogOf(HWND window) {
+    Win32DialogWindow* dialog = Win32DialogWindow::FromHandle(window);
+    return dialog != nullptr ? &dialog->OwnerDialog() : nullptr;
+}
+
 HWND FindDialogWindow(int templateId) {
     HWND found = nullptr;
     for (HWND window : DialogWindows()) {
-        if (DialogOfWindow(window)->TemplateId() != templateId) {
+        if (DialogOf(window)->TemplateId() != templateId) {
             continue;
         }
         if (IsWindowVisible(window)) {
