@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/FileSystem.h"
+
 namespace kitforge {
 
 namespace fs = std::filesystem;
@@ -14,7 +16,7 @@ std::vector<FolderEntry> ListFolderEntries(const fs::path& folder, std::error_co
         // cost a look at their target.
         std::error_code typeError;
         const bool isFolder = it->is_directory(typeError);
-        entries.push_back({it->path().filename().string(), isFolder});
+        entries.push_back({TextFromPath(it->path().filename()), isFolder});
     }
     if (error) {
         return {};

@@ -17,15 +17,6 @@ struct FolderCloser {
 
 }  // namespace
 
-bool IsUniqueName(std::string_view name, std::string_view prefix, std::string_view end) {
-    if (name.size() != prefix.size() + kUniqueNameLength + end.size() ||
-        !name.starts_with(prefix) || !name.ends_with(end)) {
-        return false;
-    }
-    name = name.substr(prefix.size(), kUniqueNameLength);
-    return name.find_first_not_of(kUniqueNameCharacters) == std::string_view::npos;
-}
-
 void RemoveLeftoverFiles(const std::string& folder,
                          const std::function<bool(std::string_view name)>& isLeftover) {
     const std::unique_ptr<DIR, FolderCloser> listing(::opendir(folder.c_str()));

@@ -68,22 +68,13 @@ std::string DotPrefix(const std::string& target) {
     return prefix;
 }
 
-// Uniqueness comes from linkat refusing an existing name, so the suffix need only vary
-// between attempts and between processes: a linear congruential step over time, process and
-// attempt is enough.
+// Uniqueness comes from linkat refusing an existing name, so the seed need only vary between
+// attempts and between processes.
 std::string UniqueSuffix(int attempt) {
-    constexpr std::uint64_t kMultiplier = 6364136223846793005U;
-    constexpr std::uint64_t kIncrement = 1442695040888963407U;
     const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-    std::uint64_t seed = static_cast<std::uint64_t>(now) ^
-                         (static_cast<std::uint64_t>(::getpid()) << 32U) ^
-                         static_cast<std::uint64_t>(attempt);
-    std::string suffix;
-    for (std::size_t i = 0; i < kUniqueNameLength; ++i) {
-        seed = seed * kMultiplier + kIncrement;
-        suffix += kUniqueNameCharacters[(seed >> 33U) % kUniqueNameCharacters.size()];
-    }
-    return suffix;
+    return UniqueNamePart(static_cast<std::uint64_t>(now) ^
+                          (static_cast<std::uint64_t>(::getpid()) << 32U) ^
+                          static_cast<std::uint64_t>(attempt));
 }
 
 // /proc lets any process link a file it holds open; AT_EMPTY_PATH needs a privilege.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
+
+#if !defined(_WIN32)
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +11,8 @@
 
 #include "installer_files/CopyPlan.h"
 #include "platform/FolderListing.h"
+#include "tests/support/PosixOnly.h"
+#include "tests/support/TempDir.h"
 
 namespace kitforge {
 namespace {
@@ -18,13 +22,8 @@ namespace fs = std::filesystem;
 class TempFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "kitforge-plan-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
+        root_ = temp_.Path();
+        ASSERT_FALSE(root_.empty());
     }
 
     void Write(const std::string& name, const std::string& content) {
@@ -32,21 +31,28 @@ protected:
     }
 
     // Regular files, a dot file, a folder, links to both and to nothing, and a pipe, which
-    // must be looked at without being opened.
+    // must be looked at without being opened. On Windows, which holds no two names that
+    // differ in case alone and gives an unprivileged program no links or pipes in a folder,
+    // the files and the folder only.
     void MakeMixedFolder(bool withDanglingLink) {
         Write("b", "lower");
-        Write("B", "upper case");
         Write(".dot", "");
         fs::create_directory(root_ / "sub");
         Write("sub/inner", "not planned");
+#if !defined(_WIN32)
+        Write("B", "upper case");
         fs::create_symlink("b", root_ / "link-to-file");
         fs::create_directory_symlink("sub", root_ / "link-to-folder");
         ASSERT_EQ(::mkfifo((root_ / "pipe").c_str(), 0644), 0);
         if (withDanglingLink) {
             fs::create_symlink("missing", root_ / "dangling");
         }
+#else
+        static_cast<void>(withDanglingLink);
+#endif
     }
 
+    test::TempDir temp_;
     fs::path root_;
 };
 
@@ -66,14 +72,21 @@ TEST_F(CopyPlanRead, TakesRegularFilesAndLinksToThemInByteOrder) {
     CopyPlan plan;
     ASSERT_TRUE(plan.Read(root_).Succeeded());
 
-    EXPECT_EQ(Names(plan), (std::vector<std::string>{".dot", "B", "b", "link-to-file"}));
-    EXPECT_EQ(plan.Entries()[1].size, 10u);
-    EXPECT_EQ(plan.Entries()[3].size, 5u);
-    EXPECT_EQ(plan.TotalBytes(), 20u);
+    if (test::kPosixSystem) {
+        EXPECT_EQ(Names(plan), (std::vector<std::string>{".dot", "B", "b", "link-to-file"}));
+        EXPECT_EQ(plan.Entries()[1].size, 10u);
+        EXPECT_EQ(plan.Entries()[3].size, 5u);
+        EXPECT_EQ(plan.TotalBytes(), 20u);
+    } else {
+        EXPECT_EQ(Names(plan), (std::vector<std::string>{".dot", "b"}));
+        EXPECT_EQ(plan.Entries()[1].size, 5u);
+        EXPECT_EQ(plan.TotalBytes(), 5u);
+    }
     EXPECT_EQ(plan.SourceFolder(), root_);
 }
 
 TEST_F(CopyPlanRead, FailsNamingAnEntryWhoseTypeCannotBeReadAndDropsTheEarlierPlan) {
+    KITFORGE_POSIX_ONLY("links made by an unprivileged program");
     MakeMixedFolder(false);
     CopyPlan plan;
     ASSERT_TRUE(plan.Read(root_).Succeeded());
@@ -95,7 +108,9 @@ TEST_F(CopyPlanRead, FailsForAFolderThatCannotBeListedAndDropsTheEarlierPlan) {
     };
     const Case cases[] = {
         {"missing folder", (root_ / "missing/").string(), "No such file or directory"},
-        {"file instead of a folder", (root_ / "file/").string(), "Not a directory"},
+        // Windows reports a file named as a folder as a missing folder.
+        {"file instead of a folder", (root_ / "file/").string(),
+         test::kPosixSystem ? "Not a directory" : "No such file or directory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,6 +128,7 @@ TEST_F(CopyPlanRead, FailsForAFolderThatCannotBeListedAndDropsTheEarlierPlan) {
 // The set lies in "set" beside a file it must not hand on; each case adds links to the set, and
 // the set is read both by its own path and through a link to it.
 TEST_F(CopyPlanRead, RefusesALinkToAFileOutsideTheFolderAndTakesOneToAFileOfItsOwn) {
+    KITFORGE_POSIX_ONLY("links made by an unprivileged program");
     Write("secret", "not for the set");
     fs::create_directories(root_ / "set" / "sub");
     Write("set/a.dat", "in the set");
@@ -169,16 +185,22 @@ TEST_F(FolderListing, ListsEveryEntryButSelfAndParentWithItsFolderFlag) {
     for (const FolderEntry& entry : entries) {
         seen.emplace_back(entry.name, entry.isFolder);
     }
-    const std::vector<std::pair<std::string, bool>> expected = {
-        {".dot", false},
-        {"B", false},
-        {"b", false},
-        {"dangling", false},
-        {"link-to-file", false},
-        {"link-to-folder", true},
-        {"pipe", false},
-        {"sub", true},
-    };
+    const std::vector<std::pair<std::string, bool>> expected =
+        test::kPosixSystem ? std::vector<std::pair<std::string, bool>>{
+                                 {".dot", false},
+                                 {"B", false},
+                                 {"b", false},
+                                 {"dangling", false},
+                                 {"link-to-file", false},
+                                 {"link-to-folder", true},
+                                 {"pipe", false},
+                                 {"sub", true},
+                             }
+                           : std::vector<std::pair<std::string, bool>>{
+                                 {".dot", false},
+                                 {"b", false},
+                                 {"sub", true},
+                             };
     EXPECT_EQ(seen, expected);
 }
 

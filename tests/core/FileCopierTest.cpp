@@ -1,9 +1,10 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/stat.h>
+
+#if !defined(_WIN32)
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -22,8 +23,13 @@
 #include "installer_files/FileCopier.h"
 #include "options/OptionsFileName.h"
 #include "platform/FileSystem.h"
-#include "platform/posix/DataCopier.h"
+#include "tests/support/PosixOnly.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/Unprivileged.h"
+
+#if !defined(_WIN32)
+#include "platform/posix/DataCopier.h"
+#endif
 
 namespace kitforge {
 namespace {
@@ -86,8 +92,11 @@ fs::perms Mode(const fs::path& file) {
     return fs::status(file).permissions();
 }
 
+// On Windows only the owner's write bit counts: it is the file's read-only attribute.
 void SetMode(const fs::path& file, unsigned mode) {
-    ASSERT_EQ(::chmod(file.c_str(), static_cast<mode_t>(mode)), 0);
+    std::error_code error;
+    fs::permissions(file, static_cast<fs::perms>(mode), error);
+    ASSERT_FALSE(error) << error.message();
 }
 
 std::vector<std::string> NamesIn(const fs::path& folder) {
@@ -102,16 +111,11 @@ std::vector<std::string> NamesIn(const fs::path& folder) {
 class CopyFolders : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "kitforge-copy-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
+        root_ = temp_.Path();
+        ASSERT_FALSE(root_.empty());
         source_ = root_ / "source/";
         output_ = root_ / "output/";
         fs::create_directory(source_);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
     }
 
     CopyResult Copy(const fs::path& source, const fs::path& output) {
@@ -124,6 +128,7 @@ protected:
     }
     CopyResult Copy() { return Copy(source_, output_); }
 
+    test::TempDir temp_;
     fs::path root_;
     fs::path source_;
     fs::path output_;
@@ -157,8 +162,9 @@ TEST_F(FileCopierRun, KeepsPermissionBitsAndModificationTimes) {
         unsigned mode;
     };
     const Case cases[] = {{"read-only", 0444}, {"executable", 0750}, {"owner only", 0600}};
+    // Windows keeps times in steps of 100 ns.
     const auto past = fs::file_time_type::clock::now() - std::chrono::hours(24 * 400) +
-                      std::chrono::nanoseconds(123456789);
+                      std::chrono::nanoseconds(test::kPosixSystem ? 123456789 : 123456700);
     for (const Case& c : cases) {
         Write(source_ / c.name, c.name);
         fs::last_write_time(source_ / c.name, past);
@@ -169,12 +175,16 @@ TEST_F(FileCopierRun, KeepsPermissionBitsAndModificationTimes) {
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Mode(output_ / c.name), static_cast<fs::perms>(c.mode));
+        // Windows has the read-only attribute alone, which the source's mode stands for there.
+        EXPECT_EQ(Mode(output_ / c.name),
+                  test::kPosixSystem ? static_cast<fs::perms>(c.mode) : Mode(source_ / c.name));
         EXPECT_EQ(fs::last_write_time(output_ / c.name), past);
     }
     EXPECT_EQ(IsReadOnly(output_ / "read-only"), true);
 }
 
+// Windows refuses to rename over a read-only file, so the copy clears the attribute first; Wine
+// renames over it anyway, and there the test does not reach that step.
 TEST_F(FileCopierRun, ReplacesFilesPresentAndLeavesTheOthers) {
     Write(source_ / "Instopt.ini", "new");
     fs::create_directory(output_);
@@ -196,31 +206,42 @@ TEST_F(FileCopierRun, ReplacesAFileWhoseNameDiffersOnlyInCaseAndKeepsItsName) {
         Files before;
         Files source;
         Files after;
+        // Two names of one folder that differ in case alone, or in the case of a letter that
+        // is not ASCII: a folder on Windows holds no such pair, and folds every letter.
+        bool caseSensitiveFolder;
     };
     const Case cases[] = {
         {"capitals over the usual name",
          {{"Instopt.ini", "old"}},
          {{"INSTOPT.INI", "new"}},
-         {{"Instopt.ini", "new"}}},
+         {{"Instopt.ini", "new"}},
+         false},
         {"lower case over the usual name",
          {{"Instopt.ini", "old"}, {"setup.exe", "old program"}},
          {{"instopt.ini", "new"}, {"SETUP.EXE", "new program"}},
-         {{"Instopt.ini", "new"}, {"setup.exe", "new program"}}},
+         {{"Instopt.ini", "new"}, {"setup.exe", "new program"}},
+         false},
         {"of several matches the first in byte order",
          {{"instopt.ini", "old lower"}, {"Instopt.ini", "old mixed"}},
          {{"INSTOPT.INI", "new"}},
-         {{"Instopt.ini", "new"}, {"instopt.ini", "old lower"}}},
+         {{"Instopt.ini", "new"}, {"instopt.ini", "old lower"}},
+         true},
         {"an exact match before any other",
          {{"INSTOPT.INI", "old capitals"}, {"instopt.ini", "old lower"}},
          {{"instopt.ini", "new"}},
-         {{"INSTOPT.INI", "old capitals"}, {"instopt.ini", "new"}}},
+         {{"INSTOPT.INI", "old capitals"}, {"instopt.ini", "new"}},
+         true},
         {"only ASCII letters fold",
          {{"\xc3\x89t\xc3\xa9.txt", "old"}},
          {{"\xc3\xa9t\xc3\xa9.txt", "new"}},
-         {{"\xc3\x89t\xc3\xa9.txt", "old"}, {"\xc3\xa9t\xc3\xa9.txt", "new"}}},
+         {{"\xc3\x89t\xc3\xa9.txt", "old"}, {"\xc3\xa9t\xc3\xa9.txt", "new"}},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (!test::kPosixSystem && c.caseSensitiveFolder) {
+            continue;
+        }
         fs::remove_all(source_);
         fs::remove_all(output_);
         fs::create_directory(source_);
@@ -247,6 +268,7 @@ TEST_F(FileCopierRun, ReplacesAFileWhoseNameDiffersOnlyInCaseAndKeepsItsName) {
 }
 
 TEST_F(FileCopierRun, OfTwoFilesWhoseNamesDifferOnlyInCaseTheLaterReplacesTheEarlier) {
+    KITFORGE_POSIX_ONLY("two names that differ in case alone in one folder");
     Write(source_ / "SETUP.INI", "first in byte order");
     Write(source_ / "Setup.ini", "second");
 
@@ -258,6 +280,7 @@ TEST_F(FileCopierRun, OfTwoFilesWhoseNamesDifferOnlyInCaseTheLaterReplacesTheEar
 
 // Without the output folder's names, a copy could land beside the file it was to replace.
 TEST_F(FileCopierRun, StopsWhenTheOutputFolderCannotBeListed) {
+    KITFORGE_POSIX_ONLY("a folder that its owner may enter and write but not list");
     Write(source_ / "INSTOPT.INI", "new");
     fs::create_directory(output_);
     Write(output_ / "Instopt.ini", "old");
@@ -277,7 +300,7 @@ TEST_F(FileCopierRun, StopsWhenTheOutputFolderCannotBeListed) {
 }
 
 TEST_F(FileCopierRun, ReportsFilesInByteOrderAndProgressInStepsOfAtMostOneMiB) {
-    Write(source_ / "b", std::string(2 * kMiB + kMiB / 2, 'b'));
+    Write(source_ / "c", std::string(2 * kMiB + kMiB / 2, 'c'));
     Write(source_ / "B", "0123456789");
     Write(source_ / "_", "");
     const std::uint64_t total = 10 + 2 * kMiB + kMiB / 2;
@@ -287,7 +310,7 @@ TEST_F(FileCopierRun, ReportsFilesInByteOrderAndProgressInStepsOfAtMostOneMiB) {
     ASSERT_EQ(progress_.starts.size(), 3u);
     EXPECT_EQ(progress_.starts[0].name, "B");
     EXPECT_EQ(progress_.starts[1].name, "_");
-    EXPECT_EQ(progress_.starts[2].name, "b");
+    EXPECT_EQ(progress_.starts[2].name, "c");
     EXPECT_EQ(progress_.starts[1].bytesDone, 10u);
     EXPECT_EQ(progress_.starts[2].bytesDone, 10u);
     ASSERT_FALSE(progress_.steps.empty());
@@ -335,16 +358,19 @@ TEST_F(FileCopierRun, CancelKeepsFinishedFilesAndTheFileTheNextWasToReplace) {
 
 TEST_F(FileCopierRun, RefusesTheOutputFolderItselfAsSourceAndLosesNothing) {
     Write(source_ / "Instopt.ini", "settings");
-    fs::create_directory_symlink("source", root_ / "link");
     struct Case {
         const char* name;
         fs::path output;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"same path", source_},
         {"other spelling", root_ / "." / "source"},
-        {"through a link", root_ / "link/"},
     };
+    // Links that an unprivileged program makes are POSIX's.
+    if (test::kPosixSystem) {
+        fs::create_directory_symlink("source", root_ / "link");
+        cases.push_back({"through a link", root_ / "link/"});
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const CopyResult result = Copy(source_, c.output);
@@ -377,6 +403,7 @@ TEST_F(FileCopierRun, NamesASourceFileThatCannotBeOpenedAndKeepsItsOldCopy) {
 }
 
 TEST_F(FileCopierRun, CopiesNothingWhenALinkLeadsOutOfTheSourceFolder) {
+    KITFORGE_POSIX_ONLY("links made by an unprivileged program");
     Write(root_ / "shadow", "root only");
     SetMode(root_ / "shadow", 0600);
     Write(source_ / "a.dat", "a");
@@ -394,6 +421,7 @@ TEST_F(FileCopierRun, CopiesNothingWhenALinkLeadsOutOfTheSourceFolder) {
 
 // A link put in place of a planned file, after the plan was read, is not followed.
 TEST_F(FileCopierRun, StopsAtAFileThatAnotherTookThePlaceOfAfterThePlan) {
+    KITFORGE_POSIX_ONLY("links made by an unprivileged program");
     Write(root_ / "shadow", "root only");
     Write(source_ / "a", "a");
     Write(source_ / "b", "b");
@@ -435,6 +463,8 @@ TEST_F(FileCopierRun, ReportsAnOutputFolderThatCannotBeCreated) {
 }
 
 TEST_F(FileCopierRun, NextCopyRemovesTheTemporaryFileOfAKilledCopy) {
+    KITFORGE_POSIX_ONLY("fork and kill -9");
+#if !defined(_WIN32)
     Write(source_ / "a", "a");
     Write(source_ / "big", std::string(3 * kMiB, 'b'));
     fs::create_directory(output_);
@@ -463,6 +493,7 @@ TEST_F(FileCopierRun, NextCopyRemovesTheTemporaryFileOfAKilledCopy) {
     ASSERT_TRUE(Copy().Succeeded());
 
     EXPECT_EQ(NamesIn(output_), (std::vector<std::string>{"a", "big"}));
+#endif
 }
 
 TEST_F(FileCopierRun, RemovesOnlyItsOwnTemporaryNamesAndNeverALinkOrFolder) {
@@ -470,7 +501,7 @@ TEST_F(FileCopierRun, RemovesOnlyItsOwnTemporaryNamesAndNeverALinkOrFolder) {
         std::string name;
         bool removed;
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {".kitforge-copy-AbC123.tmp", true},
         {".kitforge-copy-zzzzzz.tmp", true},
         // What a person might call a file stays, however close to the pattern.
@@ -480,7 +511,6 @@ TEST_F(FileCopierRun, RemovesOnlyItsOwnTemporaryNamesAndNeverALinkOrFolder) {
         {".kitforge-copy-ab-def.tmp", false},
         {".kitforge-copy-abcdef.tmp.old", false},
         {".kitforge-copy-abcdef.TMP", false},
-        {".Kitforge-copy-abcdef.tmp", false},
         {"kitforge-copy-abcdef.tmp", false},
         {".kitforge-abcdef.tmp", false},
         {".Instopt.ini.kitforge-abcdef.tmp", false},
@@ -488,9 +518,13 @@ TEST_F(FileCopierRun, RemovesOnlyItsOwnTemporaryNamesAndNeverALinkOrFolder) {
     fs::create_directory(output_);
     Write(root_ / "elsewhere", "not the copy's");
     fs::create_directory(output_ / ".kitforge-copy-Folder.tmp");
-    fs::create_symlink(root_ / "elsewhere", output_ / ".kitforge-copy-Link01.tmp");
-    std::vector<std::string> expected = {".kitforge-copy-Folder.tmp", ".kitforge-copy-Link01.tmp",
-                                         "Instopt.ini"};
+    std::vector<std::string> expected = {".kitforge-copy-Folder.tmp", "Instopt.ini"};
+    // On Windows these two names would be one file, and links are POSIX's.
+    if (test::kPosixSystem) {
+        cases.push_back({".Kitforge-copy-abcdef.tmp", false});
+        fs::create_symlink(root_ / "elsewhere", output_ / ".kitforge-copy-Link01.tmp");
+        expected.push_back(".kitforge-copy-Link01.tmp");
+    }
     for (const Case& c : cases) {
         Write(output_ / c.name, "left");
         if (!c.removed) {
@@ -538,6 +572,8 @@ TEST_F(FileCopierRun, CopyStartedDuringAnotherLeavesItsTemporaryFile) {
 
 // The kernel cannot copy in place out of a pipe, so this takes the buffered way.
 TEST_F(DataCopierCopy, FallsBackToTheBufferWhereTheKernelCannotCopyInPlace) {
+    KITFORGE_POSIX_ONLY("the POSIX copier's in-place copy");
+#if !defined(_WIN32)
     int ends[2];
     ASSERT_EQ(::pipe(ends), 0);
     std::string content(2 * kMiB + 3, '\0');
@@ -576,6 +612,7 @@ TEST_F(DataCopierCopy, FallsBackToTheBufferWhereTheKernelCannotCopyInPlace) {
     EXPECT_EQ(copied, content.size());
     EXPECT_LE(largestStep, DataCopier::kStepBytes);
     EXPECT_EQ(Read(target), content);
+#endif
 }
 
 TEST_F(ReadOnlyAttribute, ClearingGivesTheOwnerWriteAndKeepsOtherBits) {
@@ -597,13 +634,17 @@ TEST_F(ReadOnlyAttribute, ClearingGivesTheOwnerWriteAndKeepsOtherBits) {
 
         EXPECT_EQ(IsReadOnly(file), (c.before & 0200) == 0);
         EXPECT_TRUE(ClearReadOnly(file));
-        EXPECT_EQ(Mode(file), static_cast<fs::perms>(c.after));
+        // Windows has no other bits to keep.
+        if (test::kPosixSystem) {
+            EXPECT_EQ(Mode(file), static_cast<fs::perms>(c.after));
+        }
         EXPECT_EQ(IsReadOnly(file), false);
     }
 }
 
 // A link in a folder whose files are made writable must not make a file elsewhere writable.
 TEST_F(ReadOnlyAttribute, ClearingTakesNoLinkAndLeavesWhatItLeadsTo) {
+    KITFORGE_POSIX_ONLY("links made by an unprivileged program");
     const fs::path file = root_ / "elsewhere";
     Write(file, "x");
     SetMode(file, 0444);

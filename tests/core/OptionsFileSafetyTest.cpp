@@ -1,8 +1,11 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
+
+#if !defined(_WIN32)
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <atomic>
 #include <cstdlib>
@@ -16,16 +19,27 @@
 #include "options/OptionsFile.h"
 #include "options/ProfileFile.h"
 #include "options/WritableFile.h"
+#include "platform/LockedFile.h"
+#include "tests/support/PosixOnly.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/Unprivileged.h"
 
 namespace kitforge {
 namespace {
 
+#if !defined(_WIN32)
 struct stat StatusOf(const std::string& path) {
     struct stat status {};
     ::stat(path.c_str(), &status);
     return status;
+}
+#endif
+
+// On Windows only the owner's write bit counts: it is the file's read-only attribute.
+void SetMode(const std::string& path, unsigned mode) {
+    std::error_code error;
+    std::filesystem::permissions(path, static_cast<std::filesystem::perms>(mode), error);
+    ASSERT_FALSE(error) << error.message();
 }
 
 ProfileFile::EditOutcome ReplaceWithNew(std::string& contents) {
@@ -56,7 +70,7 @@ TEST_F(OptionsFileCrashSafety, WriteStoppedBeforeTheRenameLeavesTheOldFileByteId
     const std::string path = (folder_ / "Instopt.ini");
     const std::string old = "; old\n[General]\nAPP_VERSION=5.2.1";
     test::WriteFile(path, old);
-    ::chmod(path.c_str(), 0640);
+    SetMode(path, 0640);
     bool hookRan = false;
     const auto failBeforeRename = [&](const std::string& temporary) {
         hookRan = true;
@@ -64,7 +78,10 @@ TEST_F(OptionsFileCrashSafety, WriteStoppedBeforeTheRenameLeavesTheOldFileByteId
         EXPECT_TRUE(std::filesystem::path(temporary).filename().string().starts_with(
             ".Instopt.ini.kitforge-"));
         EXPECT_EQ(test::ReadFile(temporary), "[New]\r\nA=1\r\n");
+#if !defined(_WIN32)
+        // Windows gives the new file the old one's attributes as it replaces it.
         EXPECT_EQ(StatusOf(temporary).st_mode & 07777, 0640u);
+#endif
         return false;
     };
     EXPECT_FALSE(ProfileFile(path).Update(ReplaceWithNew, failBeforeRename));
@@ -93,6 +110,8 @@ TEST_F(OptionsFileCrashSafety, RefusedEditLeavesTheFileAlone) {
 }
 
 TEST_F(OptionsFilePermissions, KeepsModeAndOwner) {
+    KITFORGE_POSIX_ONLY("permission bits and owners");
+#if !defined(_WIN32)
     const std::string path = (folder_ / "Instopt.ini");
     test::WriteFile(path, "[Custom]\r\n");
     const bool privileged = ::geteuid() == 0;
@@ -110,6 +129,7 @@ TEST_F(OptionsFilePermissions, KeepsModeAndOwner) {
         EXPECT_EQ(after.st_uid, before.st_uid);
         EXPECT_EQ(after.st_gid, before.st_gid);
     }
+#endif
 }
 
 TEST_F(OptionsFilePermissions, RefusesToChangeAReadOnlyFile) {
@@ -117,9 +137,9 @@ TEST_F(OptionsFilePermissions, RefusesToChangeAReadOnlyFile) {
     const std::string contents = "[Custom]\r\nA=1\r\n";
     test::WriteFile(path, contents);
     Select(path);
-    for (const mode_t mode : {0444u, 0400u, 0066u}) {
+    for (const unsigned mode : {0444u, 0400u, 0066u}) {
         SCOPED_TRACE(mode);
-        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        SetMode(path, mode);
         EXPECT_FALSE(options_.WriteString("Custom", "A", "2"));
         EXPECT_FALSE(options_.WriteString("Custom", "A", std::nullopt));
         EXPECT_FALSE(options_.WriteInt("Other", "B", 1));
@@ -128,7 +148,9 @@ TEST_F(OptionsFilePermissions, RefusesToChangeAReadOnlyFile) {
         EXPECT_TRUE(options_.WriteString("Other", "B", std::nullopt));
         EXPECT_TRUE(options_.WriteInt("Custom", "A", 1));
         EXPECT_EQ(test::ReadFile(path), contents);
+#if !defined(_WIN32)
         EXPECT_EQ(StatusOf(path).st_mode & 07777, mode);
+#endif
         EXPECT_EQ(options_.ReadString("Custom", "A"), "1");
     }
 }
@@ -136,6 +158,8 @@ TEST_F(OptionsFilePermissions, RefusesToChangeAReadOnlyFile) {
 // The writability test and the writer agree on a writable file in a folder the user may not
 // write: the file is rewritten in place.
 TEST_F(OptionsFilePermissions, UpdatesAWritableFileInAReadOnlyFolderInPlace) {
+    KITFORGE_POSIX_ONLY("a folder that its owner may not write");
+#if !defined(_WIN32)
     const std::filesystem::path folder = folder_.Path() / "out";
     std::filesystem::create_directory(folder);
     const std::string path = (folder / "Instopt.ini").string();
@@ -155,6 +179,7 @@ TEST_F(OptionsFilePermissions, UpdatesAWritableFileInAReadOnlyFolderInPlace) {
     EXPECT_EQ(test::ReadFile(path), "[Custom]\r\nA=2\r\n");
     EXPECT_EQ(StatusOf(path).st_ino, inode);
     EXPECT_EQ(test::NamesIn(folder.string()), std::vector<std::string>{"Instopt.ini"});
+#endif
 }
 
 // Real options files hold a few KB; a huge file is refused as no options file at all.
@@ -176,11 +201,18 @@ TEST_F(OptionsFilePermissions, RefusesAFileLargerThanTheLimit) {
 TEST_F(OptionsFilePermissions, RefusesWhatIsNotARegularFile) {
     const std::string folder = (folder_ / "Instopt.ini");
     std::filesystem::create_directory(folder);
+    std::vector<std::string> paths = {folder};
+    std::vector<std::string> names = {"Instopt.ini"};
+#if !defined(_WIN32)
+    // Fifos and links that an unprivileged program makes are POSIX's.
     const std::string fifo = (folder_ / "fifo.ini");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
     const std::string dangling = (folder_ / "dangling.ini");
     std::filesystem::create_symlink((folder_ / "nowhere/x.ini"), dangling);
-    for (const std::string& path : {folder, fifo, dangling}) {
+    paths.insert(paths.end(), {fifo, dangling});
+    names.insert(names.end(), {"dangling.ini", "fifo.ini"});
+#endif
+    for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         Select(path);
         EXPECT_EQ(options_.ReadString("Custom", "A", "d"), "d");
@@ -188,11 +220,12 @@ TEST_F(OptionsFilePermissions, RefusesWhatIsNotARegularFile) {
         EXPECT_FALSE(OpensForWriting(path));
     }
     EXPECT_FALSE(std::filesystem::exists((folder_ / "nowhere")));
-    EXPECT_EQ(test::NamesIn(folder_.Path().string()),
-              (std::vector<std::string>{"Instopt.ini", "dangling.ini", "fifo.ini"}));
+    EXPECT_EQ(test::NamesIn(folder_.Path().string()), names);
 }
 
 TEST_F(OptionsFileLinks, WritesThroughALinkToAFileOfTheSameFolder) {
+    KITFORGE_POSIX_ONLY("links made by an unprivileged program");
+#if !defined(_WIN32)
     const std::string target = (folder_ / "Instopt.real");
     const std::string link = (folder_ / "Instopt.ini");
     test::WriteFile(target, "[Custom]\r\n");
@@ -208,10 +241,12 @@ TEST_F(OptionsFileLinks, WritesThroughALinkToAFileOfTheSameFolder) {
     EXPECT_EQ(StatusOf(target).st_mode & 07777, 0640u);
     EXPECT_EQ(test::NamesIn(folder_.Path().string()),
               (std::vector<std::string>{"Instopt.ini", "Instopt.real"}));
+#endif
 }
 
 // Whoever may write the output folder must not make the wizard rewrite a file elsewhere.
 TEST_F(OptionsFileLinks, RefusesALinkLeadingOutOfItsFolder) {
+    KITFORGE_POSIX_ONLY("links made by an unprivileged program");
     std::filesystem::create_directory((folder_ / "elsewhere"));
     std::filesystem::create_directory((folder_ / "out"));
     const std::string target = (folder_ / "elsewhere/Instopt.ini");
@@ -267,9 +302,9 @@ TEST_F(OptionsFileWritable, TellsWhetherTheFileOpensForWriting) {
     EXPECT_TRUE(OpensForWriting((folder_ / "Instopt.ini")));
     EXPECT_FALSE(OpensForWriting((folder_ / "Other.ini")));
     EXPECT_FALSE(OpensForWriting(""));
-    ::chmod(path.c_str(), 0444);
+    SetMode(path, 0444);
     EXPECT_FALSE(OpensForWriting((folder_ / "instopt.ini")));
-    ::chmod(path.c_str(), 0644);
+    SetMode(path, 0644);
     EXPECT_EQ(test::NamesIn(folder_.Path().string()), std::vector<std::string>{"INSTOPT.INI"});
     EXPECT_EQ(test::ReadFile(path), "[General]\r\n");
 }
@@ -278,13 +313,12 @@ TEST_F(OptionsFileWritable, IsFalseWhileAWriterHoldsTheLock) {
     const std::string path = (folder_ / "Instopt.ini");
     test::WriteFile(path, "[General]\r\n");
     {
-        const int holder = ::open(path.c_str(), O_RDONLY);
-        ASSERT_GE(holder, 0);
-        ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+        LockedFile holder;
+        ASSERT_EQ(holder.Open(path, LockedFile::Clock::now()), LockedFile::State::Locked);
         EXPECT_FALSE(OpensForWriting(path));
-        ::close(holder);
     }
     EXPECT_TRUE(OpensForWriting(path));
+#if !defined(_WIN32)
     {
         // Another wizard testing the same file at the same moment is no writer.
         const int tester = ::open(path.c_str(), O_RDWR);
@@ -293,6 +327,7 @@ TEST_F(OptionsFileWritable, IsFalseWhileAWriterHoldsTheLock) {
         EXPECT_TRUE(OpensForWriting(path));
         ::close(tester);
     }
+#endif
     bool lockedDuringWrite = false;
     const auto probe = [&](const std::string&) {
         lockedDuringWrite = !OpensForWriting(path);

@@ -1,9 +1,12 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
+
+#if !defined(_WIN32)
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -11,27 +14,34 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "options/OptionsFile.h"
 #include "options/ProfileFile.h"
-#include "platform/posix/TemporaryFile.h"
+#include "platform/LockedFile.h"
+#include "tests/support/PosixOnly.h"
 #include "tests/support/TempDir.h"
+
+#if !defined(_WIN32)
+#include "platform/posix/TemporaryFile.h"
+#endif
 
 namespace kitforge {
 namespace {
 
+ProfileFile::EditOutcome ReplaceWithNew(std::string& contents) {
+    contents = "[New]\nA=1\n";
+    return ProfileFile::EditOutcome::Replace;
+}
+
+#if !defined(_WIN32)
 struct stat StatusOf(const std::string& path) {
     struct stat status {};
     ::stat(path.c_str(), &status);
     return status;
-}
-
-ProfileFile::EditOutcome ReplaceWithNew(std::string& contents) {
-    contents = "[New]\nA=1\n";
-    return ProfileFile::EditOutcome::Replace;
 }
 
 // Runs body in a child process that SIGKILL ends where body raises it, as a kill -9 would.
@@ -46,21 +56,28 @@ void RunKilledChild(const std::function<void()>& body) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
 }
+#endif
 
 class TemporaryFileTest : public ::testing::Test {
 protected:
     test::TempDir folder_;
     std::string target_ = (folder_ / "Instopt.ini");
+#if !defined(_WIN32)
     struct stat like_ {};
+#endif
 
     void SetUp() override {
         test::WriteFile(target_, "[Old]\n");
+#if !defined(_WIN32)
         ::chmod(target_.c_str(), 0640);
         like_ = StatusOf(target_);
+#endif
     }
 };
 
 TEST_F(TemporaryFileTest, UnnamedFileGetsItsNameOnlyForTheRename) {
+    KITFORGE_POSIX_ONLY("unnamed files of the POSIX backend");
+#if !defined(_WIN32)
     TemporaryFile temporary(target_);
     ASSERT_TRUE(temporary.IsUnnamed()) << "this file system makes unnamed files";
     ASSERT_TRUE(temporary.Finish("[New]\n", like_));
@@ -74,9 +91,12 @@ TEST_F(TemporaryFileTest, UnnamedFileGetsItsNameOnlyForTheRename) {
     ASSERT_TRUE(temporary.CommitOver(target_));
     EXPECT_EQ(test::NamesIn(folder_.Path().string()), std::vector<std::string>{"Instopt.ini"});
     EXPECT_EQ(test::ReadFile(target_), "[New]\n");
+#endif
 }
 
 TEST_F(TemporaryFileTest, AbandonedFileOfEitherKindLeavesNothing) {
+    KITFORGE_POSIX_ONLY("unnamed files of the POSIX backend");
+#if !defined(_WIN32)
     for (const auto kind : {TemporaryFile::Kind::Unnamed, TemporaryFile::Kind::Named}) {
         for (const bool named : {false, true}) {
             SCOPED_TRACE(std::string(kind == TemporaryFile::Kind::Named ? "named" : "unnamed") +
@@ -100,9 +120,12 @@ TEST_F(TemporaryFileTest, AbandonedFileOfEitherKindLeavesNothing) {
             EXPECT_EQ(test::ReadFile(target_), "[Old]\n");
         }
     }
+#endif
 }
 
 TEST_F(TemporaryFileTest, WriterKilledBeforeTheNameLeavesNothing) {
+    KITFORGE_POSIX_ONLY("fork and kill -9");
+#if !defined(_WIN32)
     RunKilledChild([this] {
         TemporaryFile temporary(target_);
         if (temporary.IsUnnamed() && temporary.Finish(std::string(1 << 20, 'x'), like_)) {
@@ -111,11 +134,14 @@ TEST_F(TemporaryFileTest, WriterKilledBeforeTheNameLeavesNothing) {
     });
     EXPECT_EQ(test::NamesIn(folder_.Path().string()), std::vector<std::string>{"Instopt.ini"});
     EXPECT_EQ(test::ReadFile(target_), "[Old]\n");
+#endif
 }
 
 class ProfileFileCleanup : public TemporaryFileTest {};
 
 TEST_F(ProfileFileCleanup, WriterKilledBetweenNameAndRenameIsCleanedUpByTheNextWrite) {
+    KITFORGE_POSIX_ONLY("fork and kill -9");
+#if !defined(_WIN32)
     RunKilledChild([this] {
         const auto killBeforeRename = [](const std::string&) {
             ::raise(SIGKILL);
@@ -130,6 +156,7 @@ TEST_F(ProfileFileCleanup, WriterKilledBetweenNameAndRenameIsCleanedUpByTheNextW
     ASSERT_TRUE(ProfileFile(target_).Update(ReplaceWithNew));
     EXPECT_EQ(test::NamesIn(folder_.Path().string()), std::vector<std::string>{"Instopt.ini"});
     EXPECT_EQ(test::ReadFile(target_), "[New]\nA=1\n");
+#endif
 }
 
 TEST_F(ProfileFileCleanup, RemovesOnlyThisFilesTemporaryNames) {
@@ -157,9 +184,13 @@ TEST_F(ProfileFileCleanup, RemovesOnlyThisFilesTemporaryNames) {
         test::WriteFile((folder_ / entry.name), "left");
     }
     std::filesystem::create_directory((folder_ / ".Instopt.ini.kitforge-Folder.tmp"));
-    std::filesystem::create_symlink("Instopt.ini", (folder_ / ".Instopt.ini.kitforge-Link01.tmp"));
-    std::vector<std::string> expected = {".Instopt.ini.kitforge-Folder.tmp",
-                                         ".Instopt.ini.kitforge-Link01.tmp", "Instopt.ini"};
+    std::vector<std::string> expected = {".Instopt.ini.kitforge-Folder.tmp", "Instopt.ini"};
+    // Links that an unprivileged program makes are POSIX's.
+    if (test::kPosixSystem) {
+        std::filesystem::create_symlink("Instopt.ini",
+                                        (folder_ / ".Instopt.ini.kitforge-Link01.tmp"));
+        expected.push_back(".Instopt.ini.kitforge-Link01.tmp");
+    }
     for (const Case& entry : cases) {
         if (!entry.removed) {
             expected.push_back(entry.name);
@@ -187,6 +218,22 @@ TEST_F(ProfileFileCleanup, AWriteThatChangesNothingStillCleansUp) {
     EXPECT_EQ(test::ReadFile(target_), "[Old]\n");
 }
 
+#if defined(_WIN32)
+// Another writer holding the file's lock, through a handle of its own.
+class LockHolder {
+public:
+    explicit LockHolder(const std::string& path) : file_(std::make_unique<LockedFile>()) {
+        locked_ = file_->Open(path, LockedFile::Clock::now()) == LockedFile::State::Locked;
+    }
+
+    bool Locked() const { return locked_; }
+    void Release() { file_.reset(); }
+
+private:
+    std::unique_ptr<LockedFile> file_;
+    bool locked_ = false;
+};
+#else
 // Another program holding the file's lock, through an open file of its own.
 class LockHolder {
 public:
@@ -210,6 +257,7 @@ private:
     int handle_;
     bool locked_ = false;
 };
+#endif
 
 class ProfileFileLock : public TemporaryFileTest {};
 

@@ -1,5 +1,19 @@
 #include "tests/support/Unprivileged.h"
 
+#if defined(_WIN32)
+
+namespace kitforge::test {
+
+// Windows enforces a file's read-only attribute and its folder's security for every user, and
+// a test program there has no user to give up.
+bool RunUnprivileged(const std::function<bool()>& body) {
+    return body();
+}
+
+}  // namespace kitforge::test
+
+#else
+
 #include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,3 +37,5 @@ bool RunUnprivileged(const std::function<bool()>& body) {
 }
 
 }  // namespace kitforge::test
+
+#endif

@@ -1,0 +1,149 @@
+#include "platform/FileTransfer.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "platform/win32/FileHandle.h"
+#include "platform/win32/StagingFile.h"
+#include "platform/win32/SystemError.h"
+
+namespace kitforge {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The source's read-only attribute, as its permission bits go along elsewhere, and its access
+// and modification times. Windows sets no time of its own on this handle once these are set.
+std::error_code CopyAttributes(HANDLE to, const BY_HANDLE_FILE_INFORMATION& source) {
+    FILE_BASIC_INFO basic{};
+    basic.LastAccessTime.LowPart = source.ftLastAccessTime.dwLowDateTime;
+    basic.LastAccessTime.HighPart = static_cast<LONG>(source.ftLastAccessTime.dwHighDateTime);
+    basic.LastWriteTime.LowPart = source.ftLastWriteTime.dwLowDateTime;
+    basic.LastWriteTime.HighPart = static_cast<LONG>(source.ftLastWriteTime.dwHighDateTime);
+    basic.FileAttributes = (source.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0
+                               ? FILE_ATTRIBUTE_READONLY
+                               : FILE_ATTRIBUTE_NORMAL;
+    if (::SetFileInformationByHandle(to, FileBasicInfo, &basic, sizeof basic) == 0) {
+        return LastSystemError();
+    }
+    return {};
+}
+
+}  // namespace
+
+struct FileTransfer::Source {
+    FileHandle file;
+    BY_HANDLE_FILE_INFORMATION information{};
+};
+
+// One buffer of a step's size, read into and written from; Windows has no copy between two
+// open files that reports its steps (and Wine's CopyFileExW reports none at all).
+struct FileTransfer::Buffers {
+    std::unique_ptr<char[]> data;
+
+    std::error_code Copy(HANDLE from, HANDLE to, std::uint64_t size, const StepDone& stepDone) {
+        if (!data) {
+            data = std::make_unique_for_overwrite<char[]>(kStepBytes);
+        }
+        // Stopping at the known size spares each file a last read that only finds the end.
+        for (std::uint64_t left = size; left > 0;) {
+            const auto wanted = static_cast<DWORD>(std::min<std::uint64_t>(left, kStepBytes));
+            DWORD copied = 0;
+            if (::ReadFile(from, data.get(), wanted, &copied, nullptr) == 0) {
+                return LastSystemError();
+            }
+            if (copied == 0) {
+                return {};
+            }
+            DWORD written = 0;
+            if (::WriteFile(to, data.get(), copied, &written, nullptr) == 0 || written != copied) {
+                return LastSystemError();
+            }
+            left -= copied;
+            if (!stepDone(copied)) {
+                return std::make_error_code(std::errc::operation_canceled);
+            }
+        }
+        return {};
+    }
+};
+
+// Every transfer writing into a folder holds the folder open for listing, shared with every
+// other use, and only one that can open it with no sharing at all, so that no other holds it,
+// removes temporary files, before it makes any of its own. The system closes the handles of a
+// killed process, so what that process left counts as abandoned at once. Where any other
+// program holds the folder open, nothing is removed.
+struct FileTransfer::FolderHold {
+    FileHandle folder;
+};
+
+FileTransfer::FileTransfer()
+    : source_(std::make_unique<Source>()),
+      buffers_(std::make_unique<Buffers>()),
+      folder_(std::make_unique<FolderHold>()) {}
+
+FileTransfer::~FileTransfer() = default;
+
+void FileTransfer::EnterFolder(const fs::path& folder) {
+    // The share of an earlier folder goes first: held by this process, it would keep the
+    // exclusive open from this transfer as from any other.
+    folder_->folder = FileHandle();
+    const auto openFolder = [&folder](DWORD share) {
+        return FileHandle::Open(folder, FILE_LIST_DIRECTORY, share, OPEN_EXISTING,
+                                FILE_FLAG_BACKUP_SEMANTICS);
+    };
+    if (FileHandle alone = openFolder(0); alone.IsOpen()) {
+        StagingFile::RemoveAbandoned(folder);
+    }
+    // Taken after the exclusive handle is closed. Without the share, only a cleanup that
+    // another transfer makes meanwhile could take a temporary file of this one, and that copy
+    // would then fail; nothing here makes a copy fail.
+    folder_->folder = openFolder(kShareAll);
+}
+
+std::error_code FileTransfer::Open(const fs::path& source) {
+    source_ = std::make_unique<Source>();
+    // Folders open too, so that one put in place of a planned file is reported as such.
+    source_->file = FileHandle::Open(source, GENERIC_READ, kShareAll, OPEN_EXISTING,
+                                     FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_SEQUENTIAL_SCAN);
+    if (!source_->file.IsOpen()) {
+        return LastSystemError();
+    }
+    const auto information = source_->file.Information();
+    if (!information) {
+        return LastSystemError();
+    }
+    source_->information = *information;
+    return {};
+}
+
+bool FileTransfer::IsRegularFile() const {
+    return source_->file.IsOpen() && kitforge::IsRegularFile(source_->file, source_->information);
+}
+
+std::uint64_t FileTransfer::Size() const {
+    return SizeOfInformation(source_->information);
+}
+
+FileIdentity FileTransfer::Identity() const {
+    return IdentityOfInformation(source_->information);
+}
+
+std::error_code FileTransfer::CopyTo(const fs::path& target, const StepDone& stepDone) {
+    StagingFile copy;
+    std::error_code error = copy.Create(target.parent_path());
+    if (!error) {
+        error = buffers_->Copy(source_->file.Get(), copy.Get(), Size(), stepDone);
+    }
+    if (!error) {
+        error = CopyAttributes(copy.Get(), source_->information);
+    }
+    if (!error) {
+        error = copy.CommitAs(target);
+    }
+    return error;
+}
+
+}  // namespace kitforge

@@ -1,0 +1,70 @@
+#include "platform/win32/TemporaryFile.h"
+
+#include <string>
+
+#include "platform/win32/LeftoverFiles.h"
+#include "platform/win32/WideText.h"
+
+namespace kitforge {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Around the unique part: a name no person would give a file, so that the cleanup of what a
+// killed writer left can never take a file of the administrator's.
+constexpr std::string_view kNameTag = "kitforge-";
+constexpr std::string_view kNameEnd = ".tmp";
+
+std::string DotPrefix(const fs::path& target) {
+    std::string prefix = ".";
+    prefix += TextFromWide(target.filename().native());
+    prefix += '.';
+    prefix += kNameTag;
+    return prefix;
+}
+
+}  // namespace
+
+TemporaryFile::TemporaryFile(const fs::path& target) {
+    const auto create = [this](const fs::path& candidate) {
+        // Nobody else opens it while it is written: a cleanup could not remove it then.
+        file_ = FileHandle::Open(candidate, GENERIC_WRITE, 0, CREATE_NEW);
+        return file_.IsOpen();
+    };
+    if (!MakeUniqueFile(target.parent_path(), DotPrefix(target), kNameEnd, create, path_)) {
+        openError_ = ::GetLastError();
+    }
+}
+
+TemporaryFile::~TemporaryFile() {
+    file_.Close();
+    if (!path_.empty() && !committed_) {
+        ::DeleteFileW(path_.c_str());
+    }
+}
+
+bool TemporaryFile::Finish(std::string_view contents) {
+    finished_ = IsOpen() && file_.WriteAll(contents) && ::FlushFileBuffers(file_.Get()) != 0 &&
+                file_.Close();
+    return finished_;
+}
+
+// The file is closed before the replacement, which must open it itself.
+bool TemporaryFile::CommitOver(const fs::path& target) {
+    if (!finished_ || ::ReplaceFileW(target.c_str(), path_.c_str(), nullptr,
+                                     REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) == 0) {
+        return false;
+    }
+    committed_ = true;
+    return true;
+}
+
+void TemporaryFile::RemoveStale(const fs::path& target) {
+    const std::string prefix = DotPrefix(target);
+    RemoveLeftoverFiles(target.parent_path(), [&prefix](std::string_view name) {
+        return IsUniqueName(name, prefix, kNameEnd);
+    });
+}
+
+}  // namespace kitforge

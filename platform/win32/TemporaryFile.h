@@ -1,0 +1,51 @@
+#pragma once
+
+#include <windows.h>
+
+#include <filesystem>
+#include <string_view>
+
+#include "platform/win32/FileHandle.h"
+
+namespace kitforge {
+
+// A file written beside a target under the name ".<target name>.kitforge-XXXXXX.tmp" and then
+// put in the target's place by ReplaceFileW, so that the target is only ever replaced by
+// complete contents that are already on disk. ReplaceFileW, unlike a rename, replaces a file
+// that other handles hold open and locked, and gives the new file the old one's attributes and
+// security. A process killed before the replacement leaves the dot-named file, which
+// RemoveStale takes away. Until CommitOver succeeds, the destructor removes the file.
+class TemporaryFile {
+public:
+    // Makes an empty file in the folder of target. IsOpen() is false if none could be made.
+    explicit TemporaryFile(const std::filesystem::path& target);
+    ~TemporaryFile();
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    bool IsOpen() const { return file_.IsOpen(); }
+    // Why no file could be made (a system error code), when IsOpen() is false.
+    DWORD OpenError() const { return openError_; }
+    const std::filesystem::path& Path() const { return path_; }
+
+    // Writes contents, flushes them to disk and closes the file; false if any of that fails.
+    bool Finish(std::string_view contents);
+
+    // Puts the finished file in the place of target; false, with target as it was, on failure.
+    bool CommitOver(const std::filesystem::path& target);
+
+    // Removes the regular files named ".<target name>.kitforge-XXXXXX.tmp" (XXXXXX six letters
+    // or digits) from the folder of target: what writers killed before their replacement left.
+    // Only safe while the caller holds the target's lock, so that no other writer of it is
+    // under way. Files that cannot be removed are left.
+    static void RemoveStale(const std::filesystem::path& target);
+
+private:
+    std::filesystem::path path_;
+    FileHandle file_;
+    bool finished_ = false;
+    bool committed_ = false;
+    DWORD openError_ = ERROR_SUCCESS;
+};
+
+}  // namespace kitforge
