@@ -10,6 +10,7 @@
 #include "platform/Driver.h"
 #include "platform/win32/Win32BusyWait.h"
 #include "platform/win32/Win32DriverAccess.h"
+#include "platform/win32/Win32DriverWindow.h"
 #include "platform/win32/Win32ModalLoop.h"
 #include "platform/win32/Win32Screen.h"
 #include "platform/win32/Win32ThreadWindows.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <windows.h>
-
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -34,9 +32,6 @@ bool RunOnUserInterface(const std::function<void()>& function,
 // messages the action posted (keys, clicks, queued commands, the characters the keys make)
 // have been handled before that, and every shown dialog has painted.
 bool ActOnUserInterface(const std::function<void()>& action);
-
-// The message-only window that receives the test thread's functions.
-bool IsDriverWindow(HWND window);
 
 // The question's answer, or nothing after a time-out. The answer lives in state that the task
 // shares: a task that runs after the wait gave up writes there, never into this frame.

@@ -4,7 +4,7 @@
 
 #include "platform/Dialog.h"
 #include "platform/win32/Win32DialogWindow.h"
-#include "platform/win32/Win32GuiThread.h"
+#include "platform/win32/Win32DriverWindow.h"
 #include "platform/win32/Win32Text.h"
 
 namespace kitforge {
