@@ -9,12 +9,12 @@
 #include "platform/Application.h"
 #include "platform/Dialog.h"
 #include "platform/Driver.h"
-#include "platform/win32/Win32DriverAccess.h"
 #include "platform/win32/Win32FolderBrowser.h"
 #include "platform/win32/Win32GuiThread.h"
 #include "platform/win32/Win32HelpWindow.h"
 #include "platform/win32/Win32Keyboard.h"
 #include "platform/win32/Win32Mouse.h"
+#include "platform/win32/Win32ProgressWindow.h"
 #include "platform/win32/Win32Screen.h"
 #include "platform/win32/Win32Text.h"
 #include "platform/win32/Win32ThreadWindows.h"
@@ -189,9 +189,11 @@ void ClickBrowserButton(int button) {
 // The first thing that an administrator would close to end the program: a box, the folder
 // browser, the copy, else the topmost dialog.
 void CloseTopmost() {
-    if (auto copy = OpenProgressWindow(); copy && !DescribeOpenMessage()) {
-        ResumeHeldCopy();
-        PostClickAtCenter(copy->cancelButton);
+    if (Win32ProgressWindow* copy = Win32ProgressWindow::Open(); copy && !DescribeOpenMessage()) {
+        if (copy->Held()) {
+            copy->Resume();
+        }
+        PostClickAtCenter(copy->CancelButton());
         return;
     }
     for (HWND window : ThreadWindows()) {
@@ -525,26 +527,27 @@ std::optional<HelpTopic> Driver::Help() {
 }
 
 void Driver::HoldNextCopy() {
-    RunOnUserInterface(HoldCopyAtNextFile);
+    RunOnUserInterface([] { Win32ProgressWindow::HoldAtNextFile(); });
 }
 
 std::optional<OpenCopyProgress> Driver::CopyProgress() {
     return AskUserInterface<std::optional<OpenCopyProgress>>(
                []() -> std::optional<OpenCopyProgress> {
-                   const auto copy = OpenProgressWindow();
-                   if (!copy) {
+                   const Win32ProgressWindow* copy = Win32ProgressWindow::Open();
+                   if (copy == nullptr) {
                        return std::nullopt;
                    }
-                   return OpenCopyProgress{copy->title, copy->fileName, copy->percent, copy->held};
+                   return OpenCopyProgress{copy->Title(), copy->FileName(), copy->Percent(),
+                                           copy->Held()};
                })
         .value_or(std::nullopt);
 }
 
 void Driver::CancelCopy() {
     ActOnUserInterface([] {
-        if (const auto copy = OpenProgressWindow()) {
-            SetActiveWindow(copy->window);
-            PostClickAtCenter(copy->cancelButton);
+        if (const Win32ProgressWindow* copy = Win32ProgressWindow::Open()) {
+            SetActiveWindow(copy->Handle());
+            PostClickAtCenter(copy->CancelButton());
         } else {
             ReportDriverFailure("no copy is running; on screen:\n" + DescribeScreen());
         }
@@ -553,8 +556,8 @@ void Driver::CancelCopy() {
 
 void Driver::ResumeCopy() {
     ActOnUserInterface([] {
-        if (OpenProgressWindow()) {
-            ResumeHeldCopy();
+        if (Win32ProgressWindow* copy = Win32ProgressWindow::Open()) {
+            copy->Resume();
         } else {
             ReportDriverFailure("no copy is running; on screen:\n" + DescribeScreen());
         }

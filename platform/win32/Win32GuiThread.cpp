@@ -9,9 +9,9 @@
 
 #include "platform/Driver.h"
 #include "platform/win32/Win32BusyWait.h"
-#include "platform/win32/Win32DriverAccess.h"
 #include "platform/win32/Win32DriverWindow.h"
 #include "platform/win32/Win32ModalLoop.h"
+#include "platform/win32/Win32ProgressWindow.h"
 #include "platform/win32/Win32Screen.h"
 #include "platform/win32/Win32ThreadWindows.h"
 
@@ -92,8 +92,8 @@ bool QueueHoldsWork() {
 // A copy that runs pumps messages between its chunks; the program waits for the user again
 // only once it has ended, is held at its first file, or reports an error in a box.
 bool CopyRunning() {
-    const auto copy = OpenProgressWindow();
-    return copy.has_value() && !copy->held && !DescribeOpenMessage().has_value();
+    const Win32ProgressWindow* copy = Win32ProgressWindow::Open();
+    return copy != nullptr && !copy->Held() && !DescribeOpenMessage().has_value();
 }
 
 void RepaintShownWindows() {

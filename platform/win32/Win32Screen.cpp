@@ -2,11 +2,11 @@
 
 #include "platform/Dialog.h"
 #include "platform/Notify.h"
-#include "platform/win32/Win32DriverAccess.h"
 #include "platform/win32/Win32FolderBrowser.h"
 #include "platform/win32/Win32HelpWindow.h"
 #include "platform/win32/Win32Keyboard.h"
 #include "platform/win32/Win32Mouse.h"
+#include "platform/win32/Win32ProgressWindow.h"
 #include "platform/win32/Win32ThreadWindows.h"
 
 namespace kitforge {
@@ -136,11 +136,11 @@ void DescribeDialog(std::string& out, HWND window) {
 
 // Shown windows that are none of the kinds above: a system error box, say.
 void DescribeOtherWindows(std::string& out, HWND messageBox) {
-    const auto copy = OpenProgressWindow();
+    const Win32ProgressWindow* copy = Win32ProgressWindow::Open();
     for (HWND window : ThreadWindows()) {
         if (!IsWindowVisible(window) || window == messageBox || DialogOf(window) != nullptr ||
             window == BrowserWindow() || window == Win32HelpWindow::Handle() ||
-            (copy && copy->window == window)) {
+            (copy != nullptr && copy->Handle() == window)) {
             continue;
         }
         std::string className;
@@ -187,9 +187,9 @@ std::string DescribeScreen() {
     if (const Win32FolderBrowser* browser = Win32FolderBrowser::Open()) {
         out += "folder browser \"" + browser->Prompt() + "\" at " + browser->SelectedPath() + "\n";
     }
-    if (const auto copy = OpenProgressWindow()) {
-        out += "copy \"" + copy->title + "\" at " + copy->fileName + ", " +
-               std::to_string(copy->percent) + "%" + (copy->held ? " held" : "") + "\n";
+    if (const Win32ProgressWindow* copy = Win32ProgressWindow::Open()) {
+        out += "copy \"" + copy->Title() + "\" at " + copy->FileName() + ", " +
+               std::to_string(copy->Percent()) + "%" + (copy->Held() ? " held" : "") + "\n";
     }
     if (const auto topic = ShownHelpTopic()) {
         out += "help topic " + std::to_string(topic->context) + " \"" + topic->title + "\"\n";
