@@ -42,17 +42,28 @@ std::vector<HWND> ControlsOf(HWND dialog) {
     return controls;
 }
 
-// The standard dialogs of the system that are neither the program's nor the folder browser:
-// the warning box.
 HWND BrowserWindow() {
     const Win32FolderBrowser* browser = Win32FolderBrowser::Open();
     return browser != nullptr ? browser->Handle() : nullptr;
 }
 
+HWND ProgressWindowHandle() {
+    const Win32ProgressWindow* copy = Win32ProgressWindow::Open();
+    return copy != nullptr ? copy->Handle() : nullptr;
+}
+
+// A window of the backend's own that is no dialog of the program's templates.
+bool IsBackendWindow(HWND window) {
+    return window == BrowserWindow() || window == ProgressWindowHandle() ||
+           window == Win32HelpWindow::Handle();
+}
+
+// The dialog of the system's that the program opens for a warning: a standard dialog window
+// that is neither one of the program's dialogs nor one of the backend's own windows.
 HWND OpenMessageBox() {
     for (HWND window : ThreadWindows()) {
         if (IsWindowVisible(window) && IsClass(window, L"#32770") && DialogOf(window) == nullptr &&
-            window != BrowserWindow()) {
+            !IsBackendWindow(window)) {
             return window;
         }
     }
@@ -136,11 +147,9 @@ void DescribeDialog(std::string& out, HWND window) {
 
 // Shown windows that are none of the kinds above: a system error box, say.
 void DescribeOtherWindows(std::string& out, HWND messageBox) {
-    const Win32ProgressWindow* copy = Win32ProgressWindow::Open();
     for (HWND window : ThreadWindows()) {
         if (!IsWindowVisible(window) || window == messageBox || DialogOf(window) != nullptr ||
-            window == BrowserWindow() || window == Win32HelpWindow::Handle() ||
-            (copy != nullptr && copy->Handle() == window)) {
+            IsBackendWindow(window)) {
             continue;
         }
         std::string className;
