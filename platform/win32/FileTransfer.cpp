@@ -70,11 +70,13 @@ struct FileTransfer::Buffers {
     }
 };
 
-// Every transfer writing into a folder holds the folder open for listing, shared with every
-// other use, and only one that can open it with no sharing at all, so that no other holds it,
-// removes temporary files, before it makes any of its own. The system closes the handles of a
-// killed process, so what that process left counts as abandoned at once. Where any other
-// program holds the folder open, nothing is removed.
+// Every transfer writing into a folder holds the folder open for adding files, sharing every
+// use with others, and only one that can open the folder while refusing to share it with such
+// a writer, so that no other transfer holds it, removes temporary files, before it makes any of
+// its own. That open shares reading, so that the cleanup can list the folder, and while it
+// lasts no transfer takes a share. The system closes the handles of a killed process, so what
+// that process left counts as abandoned at once. Where another program holds the folder open
+// for writing, nothing is removed.
 struct FileTransfer::FolderHold {
     FileHandle folder;
 };
@@ -90,17 +92,18 @@ void FileTransfer::EnterFolder(const fs::path& folder) {
     // The share of an earlier folder goes first: held by this process, it would keep the
     // exclusive open from this transfer as from any other.
     folder_->folder = FileHandle();
-    const auto openFolder = [&folder](DWORD share) {
-        return FileHandle::Open(folder, FILE_LIST_DIRECTORY, share, OPEN_EXISTING,
-                                FILE_FLAG_BACKUP_SEMANTICS);
+    const auto openFolder = [&folder](DWORD access, DWORD share) {
+        return FileHandle::Open(folder, access, share, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS);
     };
-    if (FileHandle alone = openFolder(0); alone.IsOpen()) {
+    if (const FileHandle alone =
+            openFolder(FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_DELETE);
+        alone.IsOpen()) {
         StagingFile::RemoveAbandoned(folder);
     }
-    // Taken after the exclusive handle is closed. Without the share, only a cleanup that
+    // Taken once the cleanup's handle is closed. Without the share, only a cleanup that
     // another transfer makes meanwhile could take a temporary file of this one, and that copy
     // would then fail; nothing here makes a copy fail.
-    folder_->folder = openFolder(kShareAll);
+    folder_->folder = openFolder(FILE_ADD_FILE, kShareAll);
 }
 
 std::error_code FileTransfer::Open(const fs::path& source) {

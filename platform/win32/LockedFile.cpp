@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "platform/win32/FileHandle.h"
@@ -15,6 +16,12 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::chrono::milliseconds kLockPoll{10};
+// ReplaceFileW leaves a moment in which the name stands for no file (under Wine, and nothing
+// promises otherwise on Windows): a file found missing is looked for again for this long
+// before it counts as missing, so that a writer never takes another's replacement for a
+// deleted file.
+constexpr std::chrono::milliseconds kVanishedWait{50};
+constexpr std::chrono::milliseconds kVanishedPoll{1};
 
 // Polls rather than blocks, so that a holder that never lets go makes the write fail in time.
 bool LockExclusive(HANDLE file, LockedFile::Clock::time_point deadline,
@@ -32,12 +39,13 @@ bool LockExclusive(HANDLE file, LockedFile::Clock::time_point deadline,
     return true;
 }
 
-bool IsMissing(const fs::path& path) {
-    if (::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) {
-        return false;
-    }
-    const DWORD error = ::GetLastError();
+bool IsNotFound(DWORD error) {
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+bool IsMissing(const fs::path& path) {
+    return ::GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES &&
+           IsNotFound(::GetLastError());
 }
 
 }  // namespace
@@ -46,6 +54,39 @@ struct LockedFile::Handle {
     fs::path path;
     FileHandle file;
     BY_HANDLE_FILE_INFORMATION information{};
+    // Set when the file was not found, which may be a replacement under way.
+    bool vanished = false;
+
+    // A writer that waited for the lock may find that the file it opened has meanwhile been
+    // replaced; it must then start over on the new file, or it would overwrite that writer's
+    // change.
+    State Open(const fs::path& name, Clock::time_point deadline,
+               const std::function<void()>& whileWaiting) {
+        std::error_code error;
+        path = fs::canonical(name, error);
+        if (error) {
+            vanished = error == std::errc::no_such_file_or_directory;
+            return IsMissing(name) ? State::Missing : State::Failed;
+        }
+        // Shared for every use, so that another writer's ReplaceFileW can take the file's place
+        // while this handle waits on it.
+        file = FileHandle::Open(path, GENERIC_READ, kShareAll, OPEN_EXISTING);
+        if (!file.IsOpen()) {
+            return IsNotFound(::GetLastError()) ? State::Replaced : State::Failed;
+        }
+        if (!LockExclusive(file.Get(), deadline, whileWaiting)) {
+            return State::Failed;
+        }
+        // Looked at once locked, when no writer changes the file any more.
+        const auto locked = file.Information();
+        if (!locked) {
+            return State::Failed;
+        }
+        information = *locked;
+        const std::optional<FileIdentity> current = IdentityOf(path);
+        const bool replaced = !current || *current != IdentityOfInformation(information);
+        return replaced ? State::Replaced : State::Locked;
+    }
 
     // A crash between the first write and the flush leaves a file of old and new bytes: only
     // for a folder in which no temporary file can be made. The lock lies beyond the data, so
@@ -61,34 +102,17 @@ LockedFile::LockedFile() : handle_(std::make_unique<Handle>()) {}
 
 LockedFile::~LockedFile() = default;
 
-// A writer that waited for the lock may find that the file it opened has meanwhile been
-// replaced; it must then start over on the new file, or it would overwrite that writer's change.
 LockedFile::State LockedFile::Open(const fs::path& path, Clock::time_point deadline,
                                    const std::function<void()>& whileWaiting) {
-    handle_ = std::make_unique<Handle>();
-    std::error_code error;
-    handle_->path = fs::canonical(path, error);
-    if (error) {
-        return IsMissing(path) ? State::Missing : State::Failed;
+    const Clock::time_point lookedFor = std::min(deadline, Clock::now() + kVanishedWait);
+    for (;;) {
+        handle_ = std::make_unique<Handle>();
+        const State state = handle_->Open(path, deadline, whileWaiting);
+        if (!handle_->vanished || Clock::now() >= lookedFor) {
+            return state;
+        }
+        std::this_thread::sleep_for(kVanishedPoll);
     }
-    // Shared for every use, so that another writer's ReplaceFileW can take the file's place
-    // while this handle waits on it.
-    handle_->file = FileHandle::Open(handle_->path, GENERIC_READ, kShareAll, OPEN_EXISTING);
-    if (!handle_->file.IsOpen()) {
-        return IsMissing(handle_->path) ? State::Replaced : State::Failed;
-    }
-    if (!LockExclusive(handle_->file.Get(), deadline, whileWaiting)) {
-        return State::Failed;
-    }
-    // Looked at once locked, when no writer changes the file any more.
-    const auto information = handle_->file.Information();
-    if (!information) {
-        return State::Failed;
-    }
-    handle_->information = *information;
-    const std::optional<FileIdentity> current = IdentityOf(handle_->path);
-    const bool replaced = !current || *current != IdentityOfInformation(handle_->information);
-    return replaced ? State::Replaced : State::Locked;
 }
 
 const fs::path& LockedFile::Path() const {

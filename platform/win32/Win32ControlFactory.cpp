@@ -2,6 +2,9 @@
 
 #include "platform/DialogTemplate.h"
 
+#include <algorithm>
+#include <string>
+
 namespace kitforge {
 namespace {
 
@@ -149,6 +152,32 @@ void Win32ControlFactory::Prepare(HWND control, const ControlTemplate& row) {
     } else if (row.kind == ControlKind::ComboBox) {
         SendMessageW(control, CB_LIMITTEXT, 0, 0);
     }
+}
+
+void Win32ControlFactory::FitLabel(HWND control, const ControlTemplate& row, const RECT& rect) {
+    if (row.kind != ControlKind::Static) {
+        return;
+    }
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        std::max(GetWindowTextW(control, text.data(), static_cast<int>(text.size())), 0)));
+    HDC context = GetDC(control);
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+    HGDIOBJ previous = SelectObject(context, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(context, &metrics);
+    RECT needed{0, 0, 0, 0};
+    const UINT prefix = Has(row, style::kNoPrefix) ? DT_NOPREFIX : 0U;
+    DrawTextW(context, text.c_str(), static_cast<int>(text.size()), &needed,
+              DT_CALCRECT | DT_SINGLELINE | prefix);
+    SelectObject(context, previous);
+    ReleaseDC(control, context);
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    const bool oneLine = height < 2 * metrics.tmHeight && text.find(L'\n') == std::wstring::npos;
+    const int shownWidth = oneLine && needed.right > width ? needed.right : width;
+    SetWindowPos(control, nullptr, rect.left, rect.top, shownWidth, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace kitforge

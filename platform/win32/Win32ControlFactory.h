@@ -17,6 +17,10 @@ public:
     static bool NamesIcon(const ControlTemplate& row);
     // Settings no template field carries: edit fields take texts of any length.
     static void Prepare(HWND control, const ControlTemplate& row);
+    // A label of one line whose text the font makes wider than its box runs on past the box
+    // instead of wrapping into a second line that the box would cut off; rect is its box in
+    // the dialog's client area, as the template places it.
+    static void FitLabel(HWND control, const ControlTemplate& row, const RECT& rect);
 };
 
 }  // namespace kitforge

@@ -148,6 +148,7 @@ Win32DialogWindow::Win32DialogWindow(Dialog& dialog, const DialogTemplate& dialo
             Win32ControlFactory::Prepare(control, row);
         }
     }
+    FitLabels();
     LiveWindows().push_back(this);
     ready_ = true;
 }
@@ -295,6 +296,16 @@ Win32DialogWindow* Win32DialogWindow::TopmostVisible() {
         }
     }
     return topmost;
+}
+
+HWND Win32DialogWindow::OwnerHandleFor(const Dialog& dialog) {
+    for (const Win32DialogWindow* window : LiveWindows()) {
+        if (&window->dialog_ == &dialog && window->window_ != nullptr) {
+            return window->window_;
+        }
+    }
+    const Win32DialogWindow* topmost = TopmostVisible();
+    return topmost != nullptr ? topmost->window_ : nullptr;
 }
 
 const std::vector<Win32DialogWindow*>& Win32DialogWindow::All() {
@@ -461,6 +472,28 @@ void Win32DialogWindow::SetText(int controlId, std::string_view text) {
     SetWindowTextW(control, wide.c_str());
     if (row->kind == ControlKind::Edit) {
         SendMessageW(control, EM_SETSEL, 0, 0);
+    } else if (row->kind == ControlKind::Static) {
+        Win32ControlFactory::FitLabel(control, *row, TemplateRect(*row));
+    }
+}
+
+RECT Win32DialogWindow::TemplateRect(const ControlTemplate& row) const {
+    const Rect rect = DialogRectToPixels(row.x, row.y, row.width, row.height, Units());
+    return RECT{rect.left, rect.top, rect.right, rect.bottom};
+}
+
+void Win32DialogWindow::FitLabels() {
+    if (window_ == nullptr) {
+        return;
+    }
+    // Labels nobody addresses share the number -1, so they are found in template order.
+    HWND child = GetWindow(window_, GW_CHILD);
+    for (const ControlTemplate& row : template_.controls) {
+        if (child == nullptr) {
+            break;
+        }
+        Win32ControlFactory::FitLabel(child, row, TemplateRect(row));
+        child = GetWindow(child, GW_HWNDNEXT);
     }
 }
 

@@ -38,6 +38,9 @@ public:
     static Win32DialogWindow* FromHandle(HWND window);
     // The most recently shown of the visible dialog windows, or null.
     static Win32DialogWindow* TopmostVisible();
+    // The window of the dialog, else the most recently shown one: what a window that the
+    // dialog opens is owned by. Null when no dialog window is there.
+    static HWND OwnerHandleFor(const Dialog& dialog);
     // Every dialog window that exists, in the order they were made.
     static const std::vector<Win32DialogWindow*>& All();
 
@@ -85,6 +88,9 @@ private:
     // change made by the program is none the user made.
     LRESULT SendQuietly(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
     void CenterOverOwner();
+    // The control's box in pixels of the client area, as the dialog manager placed it.
+    RECT TemplateRect(const ControlTemplate& row) const;
+    void FitLabels();
     std::vector<HWND> DisableOtherWindows() const;
 
     Dialog& dialog_;

@@ -5,16 +5,15 @@
 
 namespace kitforge {
 
-// Texts cross the framework's line as UTF-8 bytes and the wide Windows functions take UTF-16.
-// The conversion loses nothing: a byte that is no part of valid UTF-8 (a value stored in an
-// older code page, say) becomes one unpaired low surrogate, U+DC80 to U+DCFF, on the way in and
-// the same byte again on the way out, as the Qt backend does, so a value shown and written back
-// unchanged stays byte for byte the same. Any other unpaired surrogate comes out as U+FFFD.
+// The dialog backend's texts: UTF-8 on the framework's side, UTF-16 in the controls, converted
+// without loss as WideText.h describes, so a value shown and written back unchanged stays byte
+// for byte the same, bytes that are no UTF-8 included.
 std::wstring ToWide(std::string_view text);
 std::string FromWide(std::wstring_view text);
 
-// Byte offset in the UTF-8 form of the text's first position UTF-16 units, and back; offsets
-// past the end stand for the end.
+// Controls count positions in UTF-16 units and the framework in bytes of the UTF-8 text.
+// The byte offset of a unit position, and the unit position of a byte offset; a position past
+// the end stands for the end, and a position inside a character for its end.
 int ByteOffsetOfUnit(std::wstring_view text, int unit);
 int UnitOfByteOffset(std::wstring_view text, int byteOffset);
 

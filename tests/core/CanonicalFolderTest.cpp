@@ -3,6 +3,8 @@
 #include <string>
 
 #include "installer_files/CanonicalFolder.h"
+#include "platform/ProgramPaths.h"
+#include "tests/support/PosixOnly.h"
 
 namespace kitforge {
 namespace {
@@ -13,14 +15,16 @@ TEST(MakeCanonical, AppendsTheSeparatorOnlyWhereItIsMissing) {
         std::string input;
         std::string expected;
     };
+    const std::string separator(1, kFolderSeparator);
     const Case cases[] = {
         {"empty stays empty", "", ""},
-        {"plain folder", "out", "out/"},
+        {"plain folder", "out", "out" + separator},
         {"already canonical", "out/", "out/"},
         {"root", "/", "/"},
         {"doubled separator kept", "out//", "out//"},
-        {"backslash is no separator here", "C:\\Setup\\", "C:\\Setup\\/"},
-        {"multi-byte last character", "Ausgab\xC3\xA9", "Ausgab\xC3\xA9/"},
+        {"backslash is a separator on Windows alone", "C:\\Setup\\",
+         test::kPosixSystem ? "C:\\Setup\\/" : "C:\\Setup\\"},
+        {"multi-byte last character", "Ausgab\xC3\xA9", "Ausgab\xC3\xA9" + separator},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

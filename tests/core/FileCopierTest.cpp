@@ -162,9 +162,12 @@ TEST_F(FileCopierRun, KeepsPermissionBitsAndModificationTimes) {
         unsigned mode;
     };
     const Case cases[] = {{"read-only", 0444}, {"executable", 0750}, {"owner only", 0600}};
-    // Windows keeps times in steps of 100 ns.
-    const auto past = fs::file_time_type::clock::now() - std::chrono::hours(24 * 400) +
-                      std::chrono::nanoseconds(test::kPosixSystem ? 123456789 : 123456700);
+    auto past = fs::file_time_type::clock::now() - std::chrono::hours(24 * 400) +
+                std::chrono::nanoseconds(123456789);
+    // The standard library sets whole seconds on Windows.
+    if (!test::kPosixSystem) {
+        past = std::chrono::floor<std::chrono::seconds>(past);
+    }
     for (const Case& c : cases) {
         Write(source_ / c.name, c.name);
         fs::last_write_time(source_ / c.name, past);

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "app/WizardState.h"
+#include "installer_files/CanonicalFolder.h"
 #include "options/OptionsFile.h"
 #include "options/ProfileFile.h"
+#include "tests/support/PosixOnly.h"
 #include "tests/support/TempDir.h"
 
 namespace kitforge {
@@ -537,9 +539,23 @@ TEST_F(OptionsFileName, FindsTheFileWhateverTheCaseOfItsName) {
          "Instopt.ini",
          "Instopt.ini"},
     };
+    // A folder on Windows holds no two names that differ in case alone.
+    const auto hasCaseTwins = [](const std::vector<std::string>& names) {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            for (std::size_t j = i + 1; j < names.size(); ++j) {
+                if (SameFolderIgnoringCase(names[i], names[j])) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
     int round = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (!test::kPosixSystem && hasCaseTwins(c.present)) {
+            continue;
+        }
         const std::string folder = (folder_ / ("case" + std::to_string(++round)));
         std::filesystem::create_directory(folder);
         for (const std::string& name : c.present) {

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "installer_files/SetupFolderGuess.h"
+#include "platform/ProgramPaths.h"
+#include "tests/support/PosixOnly.h"
 
 namespace kitforge {
 namespace {
@@ -13,15 +15,17 @@ TEST(SetupFolderGuess, NamesTheSetupFolderBesideTheProgramsFolder) {
         std::string programPath;
         std::string expected;
     };
+    const std::string separator(1, kFolderSeparator);
     const Case cases[] = {
-        {"program two levels deep", "/opt/tools/kitforge", "/opt/Setup"},
-        {"program folder in the root", "/tools/kitforge", "/Setup"},
-        {"program in the root itself", "/kitforge", "/"},
-        {"deep path", "/media/cd/bin/x86/kitforge", "/media/cd/bin/Setup"},
+        {"program two levels deep", "/opt/tools/kitforge", "/opt" + separator + "Setup"},
+        {"program folder in the root", "/tools/kitforge", separator + "Setup"},
+        {"program in the root itself", "/kitforge", separator},
+        {"deep path", "/media/cd/bin/x86/kitforge", "/media/cd/bin" + separator + "Setup"},
         {"relative path with one separator", "tools/kitforge", "tools"},
         {"bare file name", "kitforge", "kitforge"},
         {"empty path", "", ""},
-        {"backslash is no separator here", "/cd/Tools\\kitforge.exe", "/Setup"},
+        {"backslash is a separator on Windows alone", "/cd/Tools\\kitforge.exe",
+         test::kPosixSystem ? "/Setup" : "/cd\\Setup"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
