@@ -12,6 +12,7 @@
 #include "tests/faults/support/FaultFiles.h"
 #include "tests/faults/support/FaultSteps.h"
 #include "tests/faults/support/ScopedMount.h"
+#include "tests/support/PosixOnly.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WizardSteps.h"
@@ -109,6 +110,10 @@ TEST_F(CopyFaults, FullOutputFolderShowsTheErrorAndLeavesEveryFileWhole) {
 }
 
 TEST_F(CopyFaults, UnreadableSourceFileIsNamedAndNothingIsWritten) {
+    if constexpr (!kPosixSystem) {
+        EndBeforeSkip();
+        GTEST_SKIP() << "POSIX only: links made by an unprivileged program";
+    }
     dir.Write("out/Instopt.ini", kOptions);
     dir.Write("out/a.cab", "old a");
     WriteSource({{"Instopt.ini", std::string(kOptions)}, {"a.cab", "new a"}});

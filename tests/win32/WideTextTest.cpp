@@ -50,9 +50,17 @@ TEST(WideText, KeepsBytesThatAreNoUtf8) {
         std::wstring wide;
     };
     const Case cases[] = {
-        {"a lone high byte", "a\xff" "b", L"a\xdcff" L"b"},
+        {"a lone high byte",
+         "a\xff"
+         "b",
+         L"a\xdcff"
+         L"b"},
         {"a lone continuation", "\x80", L"\xdc80"},
-        {"a cut sequence before ASCII", "\xe2\x82" "x", L"\xdce2\xdc82" L"x"},
+        {"a cut sequence before ASCII",
+         "\xe2\x82"
+         "x",
+         L"\xdce2\xdc82"
+         L"x"},
         {"a cut sequence at the end", "\xf0\x9f\x93", L"\xdcf0\xdc9f\xdc93"},
         {"an overlong slash", "\xc0\xaf", L"\xdcc0\xdcaf"},
         {"an encoded surrogate", "\xed\xa0\x80", L"\xdced\xdca0\xdc80"},
@@ -71,7 +79,8 @@ TEST(WideText, EveryByteStringComesBackUnchanged) {
     std::mt19937 random(20261221);
     std::uniform_int_distribution<int> length(0, 24);
     // Bytes from a few ranges, so that good and bad sequences both come up often.
-    const std::string alphabet = "a/\x7f\x80\x8f\x9f\xa0\xbf\xc0\xc2\xdf\xe0\xed\xef\xf0\xf4\xf5\xff";
+    const std::string alphabet =
+        "a/\x7f\x80\x8f\x9f\xa0\xbf\xc0\xc2\xdf\xe0\xed\xef\xf0\xf4\xf5\xff";
     std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
     for (int round = 0; round < 20000; ++round) {
         std::string text;
@@ -86,7 +95,10 @@ TEST(WideText, EveryByteStringComesBackUnchanged) {
 // another value than an escape is written as UTF-8 would write it.
 TEST(WideText, GivesWideNamesOfTheSystemAsUtf8) {
     EXPECT_EQ(TextFromWide(L"\xd83d\xdcc1 x"), "\xf0\x9f\x93\x81 x");
-    EXPECT_EQ(TextFromWide(L"\xd800" L"a"), "\xed\xa0\x80" "a");
+    EXPECT_EQ(TextFromWide(L"\xd800"
+                           L"a"),
+              "\xed\xa0\x80"
+              "a");
     EXPECT_EQ(TextFromWide(L"\xdc7f"), "\xed\xb1\xbf");
     EXPECT_EQ(TextFromWide(L"\xdbff"), "\xed\xaf\xbf");
 }
