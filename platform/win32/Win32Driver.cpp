@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
+#include <thread>
 
 #include "platform/Application.h"
 #include "platform/Dialog.h"
@@ -175,6 +176,44 @@ HWND OpenBrowserWindow() {
         return nullptr;
     }
     return browser->Handle();
+}
+
+constexpr std::chrono::milliseconds kBrowseTimeout{5000};
+constexpr std::chrono::milliseconds kBrowseRetryPause{50};
+
+// Sends the open browser to the folder; false, with a failure, when there is no browser or no
+// such folder.
+bool SelectInBrowser(const std::string& path) {
+    HWND browser = OpenBrowserWindow();
+    const std::wstring wide = ToWide(path);
+    std::error_code error;
+    if (browser == nullptr || !std::filesystem::is_directory(wide, error)) {
+        ReportDriverFailure("cannot browse to " + path);
+        return false;
+    }
+    SendMessageW(browser, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(wide.c_str()));
+    return true;
+}
+
+std::string BrowserSelection() {
+    const Win32FolderBrowser* browser = Win32FolderBrowser::Open();
+    return browser != nullptr ? browser->SelectedPath() : std::string();
+}
+
+// Paths name one folder on Windows whatever the case of their letters and the kind of their
+// separators, with or without a separator at the end.
+bool SamePath(const std::string& one, const std::string& other) {
+    auto normal = [](const std::string& path) {
+        std::wstring text = std::filesystem::path(ToWide(path)).lexically_normal().wstring();
+        while (text.size() > 3 && text.back() == L'\\') {
+            text.pop_back();
+        }
+        return text;
+    };
+    const std::wstring a = normal(one);
+    const std::wstring b = normal(other);
+    return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(),
+                                static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
 }
 
 void ClickBrowserButton(int button) {
@@ -500,16 +539,25 @@ std::optional<OpenBrowser> Driver::Browser() {
 }
 
 void Driver::BrowseTo(const std::string& path) {
-    ActOnUserInterface([path] {
-        HWND browser = OpenBrowserWindow();
-        const std::wstring wide = ToWide(path);
-        std::error_code error;
-        if (browser == nullptr || !std::filesystem::is_directory(wide, error)) {
-            ReportDriverFailure("cannot browse to " + path);
+    // Wine's browser at times leaves a selection it was sent unmade, while it still fills its
+    // tree: the driver selects again, as a user clicks again, until the browser reports the
+    // folder or the time is up.
+    const auto giveUp = std::chrono::steady_clock::now() + kBrowseTimeout;
+    std::string selected;
+    do {
+        bool sent = false;
+        ActOnUserInterface([path, &sent] { sent = SelectInBrowser(path); });
+        if (!sent) {
             return;
         }
-        SendMessageW(browser, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(wide.c_str()));
-    });
+        selected = AskUserInterface<std::string>([] { return BrowserSelection(); }).value_or("");
+        if (SamePath(selected, path)) {
+            return;
+        }
+        std::this_thread::sleep_for(kBrowseRetryPause);
+    } while (std::chrono::steady_clock::now() < giveUp);
+    ReportDriverFailure("the folder browser did not go to " + path + "; it shows \"" + selected +
+                        "\"");
 }
 
 void Driver::AcceptBrowser() {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <future>
 #include <thread>
+#include <vector>
 
 #include "platform/Driver.h"
 #include "platform/win32/Win32BusyWait.h"
@@ -21,13 +22,18 @@ namespace {
 // Rounds of the settle marker: each lets the work queued in the round before run first.
 constexpr int kSettleRounds = 4;
 constexpr UINT kRunMessage = WM_APP;
+constexpr UINT_PTR kAfterInputTimer = 1;
 constexpr wchar_t kWindowClass[] = L"KitforgeDriver";
 
 struct UserInterface {
     HWND window = nullptr;
+    // Functions that wait for the timer, which the loop hands out only once no input and no
+    // posted message is left.
+    std::vector<std::function<void()>> afterInput;
 };
 
-// Set once by RunWithUserInterface before the test thread starts, read-only afterwards.
+// The window is set by RunWithUserInterface before the test thread starts; the rest belongs
+// to the user-interface thread.
 UserInterface& Ui() {
     static UserInterface ui;
     return ui;
@@ -38,7 +44,28 @@ Driver::FailureReporter& Reporter() {
     return reporter;
 }
 
+void RunWaitingForInput() {
+    KillTimer(Ui().window, kAfterInputTimer);
+    const std::vector<std::function<void()>> waiting = std::move(Ui().afterInput);
+    Ui().afterInput.clear();
+    for (const auto& function : waiting) {
+        function();
+    }
+}
+
+// Runs the function once the thread has handled its input. Posted messages come out of the
+// queue before input does, so a function that posted itself again while input waited would
+// keep the input from ever being handled.
+void RunAfterInput(std::function<void()> function) {
+    Ui().afterInput.push_back(std::move(function));
+    SetTimer(Ui().window, kAfterInputTimer, USER_TIMER_MINIMUM, nullptr);
+}
+
 LRESULT CALLBACK DriverWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_TIMER && wParam == kAfterInputTimer) {
+        RunWaitingForInput();
+        return 0;
+    }
     if (message != kRunMessage) {
         return DefWindowProcW(window, message, wParam, lParam);
     }
@@ -83,10 +110,15 @@ std::string ScreenForFailure() {
 }
 
 // Messages that the program has still to handle: posted ones (keys, clicks, queued commands,
-// characters that TranslateMessage made), input and messages sent from other threads. Paints
-// and timers do not count: the program waits for the user while a caret blinks.
-bool QueueHoldsWork() {
-    return HIWORD(GetQueueStatus(QS_POSTMESSAGE | QS_SENDMESSAGE | QS_INPUT)) != 0;
+// characters that TranslateMessage made) and messages sent from other threads. Paints and
+// timers do not count: the program waits for the user while a caret blinks.
+bool PostedWorkWaits() {
+    return HIWORD(GetQueueStatus(QS_POSTMESSAGE | QS_SENDMESSAGE)) != 0;
+}
+
+// Input from the display (the pointer moving over a window that appeared, say).
+bool InputWaits() {
+    return HIWORD(GetQueueStatus(QS_INPUT)) != 0;
 }
 
 // A copy that runs pumps messages between its chunks; the program waits for the user again
@@ -114,8 +146,12 @@ void PostSettleMarker(const std::shared_ptr<Settling>& settling, int rounds) {
         if (settling->abandoned) {
             return;
         }
-        if (CopyRunning() || InBusyWait() || QueueHoldsWork()) {
+        if (CopyRunning() || InBusyWait() || PostedWorkWaits()) {
             PostSettleMarker(settling, rounds);
+            return;
+        }
+        if (InputWaits()) {
+            RunAfterInput([settling, rounds] { PostSettleMarker(settling, rounds); });
             return;
         }
         if (rounds > 0) {
