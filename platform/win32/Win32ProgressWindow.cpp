@@ -20,6 +20,11 @@ constexpr int kBarSteps = 100;
 // rarely enough that painting 500 file names costs a copy nothing worth measuring.
 constexpr std::chrono::milliseconds kPumpInterval{30};
 
+// Ends the messages that one pump handles.
+constexpr UINT kPumpMarker = WM_APP + 2;
+// A bound on the messages of one pump, should the marker be taken by a loop inside a handler.
+constexpr int kMostMessages = 1000;
+
 constexpr int kFileLabel = 100;
 // The bar has no control kind of the templates; it takes this place, in dialog units.
 constexpr RECT kBarRect{7, 21, 213, 31};
@@ -162,17 +167,42 @@ void Win32ProgressWindow::Pump() {
 }
 
 void Win32ProgressWindow::HandlePending() {
+    // Only what is queued now: a message that a handler posts while these run waits for the
+    // next pump, or a handler that polls by posting itself again would keep the work from
+    // going on for ever. The queue hands out posted messages before input, so the posted ones
+    // run up to the marker, then the input and the paints.
+    PostMessageW(window_, kPumpMarker, 0, 0);
     MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != FALSE) {
-        if (message.message == WM_QUIT) {
-            PostQuitMessage(static_cast<int>(message.wParam));
+    for (int handled = 0;
+         handled < kMostMessages && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != FALSE;
+         ++handled) {
+        if (message.message == kPumpMarker && message.hwnd == window_) {
+            break;
+        }
+        if (!Dispatch(message)) {
             return;
         }
-        if (!Win32ModalLoop::Translate(message)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
+    }
+    for (int handled = 0;
+         handled < kMostMessages &&
+         PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE | PM_QS_INPUT | PM_QS_PAINT) != FALSE;
+         ++handled) {
+        if (!Dispatch(message)) {
+            return;
         }
     }
+}
+
+bool Win32ProgressWindow::Dispatch(MSG& message) {
+    if (message.message == WM_QUIT) {
+        PostQuitMessage(static_cast<int>(message.wParam));
+        return false;
+    }
+    if (!Win32ModalLoop::Translate(message)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return true;
 }
 
 void Win32ProgressWindow::EndWork() {

@@ -52,6 +52,8 @@ private:
                                             LPARAM lParam);
     void RequestCancel();
     void HandlePending();
+    // False for a WM_QUIT, which it posts again for the loop outside.
+    static bool Dispatch(MSG& message);
     void WaitWhileHeld();
 
     HWND owner_;
