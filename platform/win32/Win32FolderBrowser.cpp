@@ -59,7 +59,9 @@ int CALLBACK Win32FolderBrowser::Callback(HWND window, UINT message, LPARAM lPar
             self->window_ = window;
             OpenBrowser() = self;
             if (self->options_.onInitialized) {
+                self->initializing_ = true;
                 self->options_.onInitialized(*self);
+                self->initializing_ = false;
             }
             break;
         case BFFM_SELCHANGED:
@@ -81,9 +83,17 @@ void Win32FolderBrowser::SelectionChanged(LPCITEMIDLIST item) {
 }
 
 void Win32FolderBrowser::SetSelection(std::string_view path) {
-    if (window_ != nullptr) {
-        const std::wstring wide = ToWide(path);
-        SendMessageW(window_, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(wide.c_str()));
+    if (window_ == nullptr) {
+        return;
+    }
+    selectionAsked_ = ToWide(path);
+    SendMessageW(window_, BFFM_SETSELECTIONW, TRUE,
+                 reinterpret_cast<LPARAM>(selectionAsked_.c_str()));
+    if (initializing_) {
+        // Asked again once the browser has filled its tree: Wine's browser ignores a selection
+        // made while it initialises, which Windows takes at once.
+        PostMessageW(window_, BFFM_SETSELECTIONW, TRUE,
+                     reinterpret_cast<LPARAM>(selectionAsked_.c_str()));
     }
 }
 

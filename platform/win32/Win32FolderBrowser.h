@@ -42,6 +42,9 @@ private:
 
     const FolderBrowserOptions& options_;
     HWND window_ = nullptr;
+    bool initializing_ = false;
+    // The path of the last selection asked for, kept for a request that is posted.
+    std::wstring selectionAsked_;
     std::string statusText_;
     std::string selectedPath_;
 };
