@@ -30,6 +30,19 @@ make_prefix() {
         wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
         wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f \
             >/dev/null 2>&1
+        # A crash ends the program with a backtrace on the error output instead of a dialog
+        # that nobody answers.
+        wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
+            >/dev/null 2>&1
+        # Temporary folders in a folder of the build tree's own, outside the user's profile:
+        # Wine's folder browser cannot be sent to a folder inside the profile, which its shell
+        # shows as an item of the desktop, nor reliably to one in a folder that other programs
+        # keep changing.
+        local temp=$prefix-temp
+        mkdir -p "$temp"
+        temp=$(cd "$temp" && pwd -P)
+        wine reg add 'HKCU\Environment' /v TEMP /d "Z:${temp//\//\\}" /f >/dev/null 2>&1
+        wine reg add 'HKCU\Environment' /v TMP /d "Z:${temp//\//\\}" /f >/dev/null 2>&1
         # The registry reaches the disk when the server ends.
         wineserver -w
         touch "$made"

@@ -42,7 +42,7 @@ class AddSettingDialog : public WizardTest {
 protected:
     TempDir dir;
     std::string output = dir / "out";
-    std::string options = dir / "out/Instopt.ini";
+    std::string options = (dir.Path() / "out" / "Instopt.ini").string();
 
     void OpenPage(std::string_view custom = "[Custom]\r\nPopServer=pop.example\r\n") {
         dir.Write("out/Instopt.ini", std::string(kHeader) + std::string(custom));

@@ -9,6 +9,7 @@
 
 #include "platform/Driver.h"
 #include "platform/Notify.h"
+#include "platform/ProgramPaths.h"
 #include "res/AddSettingTemplate.h"
 #include "res/ComponentsTemplate.h"
 #include "res/DialogIds.h"
@@ -194,9 +195,9 @@ TEST_F(BadInput, OddFolderTextsAreCopiedIntoShownAndWrittenAsTheyStand) {
         Driver::Click(IDD_SOURCE_FOLDER, IDC_NEXT);
         const auto question = Driver::Message();
         ASSERT_TRUE(question.has_value()) << Driver::Screen();
-        EXPECT_EQ(question->text, "This will copy the files from \"" + source + "/\" to \"" +
-                                      output +
-                                      "/\".\n\nWould you like to continue with the copying?");
+        EXPECT_EQ(question->text, "This will copy the files from \"" + source + kFolderSeparator +
+                                      "\" to \"" + output + kFolderSeparator +
+                                      "\".\n\nWould you like to continue with the copying?");
         Driver::AnswerMessage(Answer::Ok);
         ASSERT_TRUE(Driver::IsShown(IDD_SETTINGS)) << Driver::Screen();
         Driver::Click(IDD_SETTINGS, IDC_NEXT);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/Driver.h"
+#include "platform/ProgramPaths.h"
 #include "res/ComponentsTemplate.h"
 #include "res/DialogIds.h"
 #include "res/DirectoriesTemplate.h"
@@ -54,7 +55,7 @@ protected:
 
     TempDir dir;
     std::string output = dir / "out";
-    std::string options = dir / "out/Instopt.ini";
+    std::string options = (dir.Path() / "out" / "Instopt.ini").string();
 };
 
 TEST_F(ComponentsPage, WithoutUserInfoOrIncludedShowsDefaultsAndFinishWritesThemInOrder) {
@@ -178,7 +179,8 @@ TEST_F(ComponentsPage, FailedWritesWarnOncePerPageAndTheProgramStillEnds) {
     OpenPageOn(contents);
     std::filesystem::permissions(options, std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::remove);
-    const std::string expected = "Cannot write settings to \"" + output + "/Instopt.ini\".";
+    const std::string expected =
+        "Cannot write settings to \"" + output + kFolderSeparator + "Instopt.ini\".";
     Driver::Click(kPage, IDC_FINISH);
     // The directories page reports its writes first, then this page its own.
     for (const char* page : {"directories", "components"}) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/Driver.h"
+#include "platform/ProgramPaths.h"
 #include "res/DialogIds.h"
 #include "res/DirectoriesTemplate.h"
 #include "tests/support/ProgramRun.h"
@@ -29,7 +30,7 @@ protected:
 
     TempDir dir;
     std::string output = dir / "out";
-    std::string options = dir / "out/Instopt.ini";
+    std::string options = (dir.Path() / "out" / "Instopt.ini").string();
 };
 
 TEST_F(DirectoriesPage, WithoutUserInfoShowsDefaultsAndFinishWritesThemAlone) {
@@ -208,7 +209,8 @@ TEST_F(DirectoriesPage, FailedWritesWarnOnceAndTheProgramStillEnds) {
     ASSERT_TRUE(warning.has_value()) << Driver::Screen();
     EXPECT_FALSE(warning->question);
     EXPECT_TRUE(warning->warningIcon);
-    EXPECT_EQ(warning->text, "Cannot write settings to \"" + output + "/Instopt.ini\".");
+    EXPECT_EQ(warning->text,
+              "Cannot write settings to \"" + output + kFolderSeparator + "Instopt.ini\".");
     Driver::AnswerMessage(Answer::Ok);
     EXPECT_FALSE(Driver::Message().has_value()) << Driver::Screen();
     EXPECT_TRUE(Driver::WaitUntilEnded());

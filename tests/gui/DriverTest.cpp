@@ -1,7 +1,11 @@
 #include "platform/Dialog.h"
 #include "platform/Driver.h"
 #include "platform/Notify.h"
+#if defined(_WIN32)
+#include "platform/win32/Win32GuiThread.h"
+#else
 #include "platform/qt/QtGuiThread.h"
+#endif
 #include "res/ComponentsTemplate.h"
 #include "res/DialogIds.h"
 #include "res/MessageTemplate.h"

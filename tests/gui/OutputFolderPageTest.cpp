@@ -51,7 +51,7 @@ TEST_F(OutputFolderPage, BrowsedFolderLandsInTheField) {
     EXPECT_TRUE(Driver::IsEnabled(IDD_OUTPUT_FOLDER, IDC_NEXT));
 
     Driver::Click(IDD_OUTPUT_FOLDER, IDC_BROWSE_OUTPUT);
-    Driver::BrowseTo("/");
+    Driver::BrowseTo(dir.Path().root_path().string());
     Driver::CancelBrowser();
     EXPECT_EQ(Driver::Text(IDD_OUTPUT_FOLDER, IDC_OUTPUT_FOLDER), dir.Path().string());
     Driver::PressKey(IDD_OUTPUT_FOLDER, Key::Escape);

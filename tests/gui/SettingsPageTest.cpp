@@ -26,7 +26,7 @@ class SettingsPage : public WizardTest {
 protected:
     TempDir dir;
     std::string output = dir / "out";
-    std::string options = dir / "out/Instopt.ini";
+    std::string options = (dir.Path() / "out" / "Instopt.ini").string();
 
     void Open(std::string_view rest) {
         dir.Write("out/Instopt.ini", std::string(kHeader) + std::string(rest));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
 #include <sys/stat.h>
+#endif
 
 #include <chrono>
 #include <filesystem>
@@ -9,9 +11,11 @@
 
 #include "app/WizardState.h"
 #include "platform/Driver.h"
+#include "platform/ProgramPaths.h"
 #include "res/DialogIds.h"
 #include "res/OutputFolderTemplate.h"
 #include "res/SourceFolderTemplate.h"
+#include "tests/support/PosixOnly.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WizardSteps.h"
@@ -28,18 +32,18 @@ const std::string kDifferentVersion =
 
 std::string CannotOpen(const std::string& outputFolder) {
     return "Cannot open Instopt.ini for writing in the folder you specified,\r\n\"" + outputFolder +
-           "/\"";
+           kFolderSeparator + "\"";
 }
 
 std::string AlreadyContains(const std::string& outputFolder) {
-    return "The Folder \"" + outputFolder +
-           "/\" already contains Morvik installer files.\n\n"
+    return "The Folder \"" + outputFolder + kFolderSeparator +
+           "\" already contains Morvik installer files.\n\n"
            "Would you like to replace the existing files?";
 }
 
 std::string CopyQuestion(const std::string& sourceFolder, const std::string& outputFolder) {
-    return "This will copy the files from \"" + sourceFolder + "/\" to \"" + outputFolder +
-           "/\".\n\nWould you like to continue with the copying?";
+    return "This will copy the files from \"" + sourceFolder + kFolderSeparator + "\" to \"" +
+           outputFolder + kFolderSeparator + "\".\n\nWould you like to continue with the copying?";
 }
 
 std::string VersionFile(std::string_view version) {
@@ -123,8 +127,8 @@ TEST_F(SourceFolderPage, EmptyFieldWarnsUntilTheOutputFolderHoldsTheOptionsFile)
     ExpectMessage(false, CannotOpen(out));
     Driver::AnswerMessage(Answer::Ok);
     EXPECT_TRUE(Driver::IsShown(IDD_SOURCE_FOLDER));
-    EXPECT_EQ(State().optionsFilePath, out + "/Instopt.ini");
-    EXPECT_EQ(State().outputFolder, out + "/");
+    EXPECT_EQ(State().optionsFilePath, out + kFolderSeparator + "Instopt.ini");
+    EXPECT_EQ(State().outputFolder, out + kFolderSeparator);
 
     dir.Write("out/Instopt.ini", VersionFile("5.2.1"));
     PressNext();
@@ -247,11 +251,14 @@ TEST_F(SourceFolderPage, OptionsFileNamedInOtherCaseReplacesTheOlderOneUnderItsN
 // names of the others, pipes here, stay read-only: a file of the administrator's, and a link,
 // together with the file elsewhere that it leads to.
 TEST_F(SourceFolderPage, CopyMakesWritableOnlyWhatItWroteAndFollowsNoLink) {
+    KITFORGE_POSIX_ONLY("fifos, and links made by an unprivileged program");
     TempDir dir;
     const std::string source = WriteInstallerSet(dir, "Setup");
+#if !defined(_WIN32)
     for (const char* name : {"/notes.txt", "/readme.txt"}) {
         ASSERT_EQ(::mkfifo((source + name).c_str(), 0644), 0);
     }
+#endif
     const std::string out = dir / "out";
     const std::string elsewhere = dir.Write("elsewhere.txt", "outside the set");
     const std::string readme = dir.Write("out/readme.txt", "the administrator's");
@@ -442,13 +449,19 @@ TEST_F(SourceFolderPage, SourceFolderThatIsTheOutputFolderLosesNothing) {
     bool firstRun = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // Links that an unprivileged program makes are POSIX's.
+        if (!kPosixSystem && c.sourceName == "link") {
+            continue;
+        }
         if (!firstRun) {
             StartWizard();
         }
         firstRun = false;
         TempDir dir;
         const std::string out = WriteInstallerSet(dir, "out");
-        fs::create_directory_symlink(out, dir / "link");
+        if (kPosixSystem) {
+            fs::create_directory_symlink(out, dir / "link");
+        }
         const std::string source = dir / c.sourceName;
         GoToSourcePage(out);
         Driver::Type(IDD_SOURCE_FOLDER, IDC_SOURCE_FOLDER, source);
@@ -457,8 +470,9 @@ TEST_F(SourceFolderPage, SourceFolderThatIsTheOutputFolderLosesNothing) {
         AnswerAndCopy(Answer::Ok);
         ExpectMessage(true, CopyQuestion(source, out));
         AnswerAndCopy(Answer::Ok);
-        ExpectMessage(false, "Cannot copy the files of \"" + source + "/\" into \"" + out +
-                                 "/\": it is the same folder");
+        ExpectMessage(false, "Cannot copy the files of \"" + source + kFolderSeparator +
+                                 "\" into \"" + out + kFolderSeparator +
+                                 "\": it is the same folder");
         AnswerAndCopy(Answer::Ok);
 
         EXPECT_EQ(NamesIn(out),
@@ -486,8 +500,8 @@ TEST_F(SourceFolderPage, HoldEndsWithACopyThatFailsBeforeItsFirstFile) {
     AnswerAndCopy(Answer::Ok);
     ExpectMessage(true, CopyQuestion(out, out));
     AnswerAndCopy(Answer::Ok);
-    ExpectMessage(false, "Cannot copy the files of \"" + out + "/\" into \"" + out +
-                             "/\": it is the same folder");
+    ExpectMessage(false, "Cannot copy the files of \"" + out + kFolderSeparator + "\" into \"" +
+                             out + kFolderSeparator + "\": it is the same folder");
     AnswerAndCopy(Answer::Ok);
     ExpectMessage(false, CannotOpen(out));
     Driver::AnswerMessage(Answer::Ok);

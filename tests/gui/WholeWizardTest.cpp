@@ -1,5 +1,6 @@
 #include "platform/Driver.h"
 #include "platform/Notify.h"
+#include "platform/ProgramPaths.h"
 #include "res/AddSettingTemplate.h"
 #include "res/ComponentsTemplate.h"
 #include "res/DialogIds.h"
@@ -81,7 +82,7 @@ protected:
     TempDir dir;
     std::string source = dir / "cd/Setup";
     std::string output = dir / "out";
-    std::string options = dir / "out/Instopt.ini";
+    std::string options = (dir.Path() / "out" / "Instopt.ini").string();
 };
 
 class WholeWizard : public InstallerSetRun {
@@ -105,9 +106,9 @@ protected:
         Driver::Click(IDD_SOURCE_FOLDER, IDC_NEXT);
         const auto question = Driver::Message();
         ASSERT_TRUE(question.has_value()) << Driver::Screen();
-        EXPECT_EQ(question->text, "This will copy the files from \"" + source + "/\" to \"" +
-                                      output +
-                                      "/\".\n\nWould you like to continue with the copying?");
+        EXPECT_EQ(question->text, "This will copy the files from \"" + source + kFolderSeparator +
+                                      "\" to \"" + output + kFolderSeparator +
+                                      "\".\n\nWould you like to continue with the copying?");
         Driver::AnswerMessage(Answer::Ok);
         ASSERT_TRUE(Driver::IsShown(IDD_SETTINGS)) << Driver::Screen();
     }
@@ -214,8 +215,8 @@ TEST_F(WholeWizard, ASecondRunKeepingTheFilesShowsWhatTheFirstWrote) {
     Driver::Click(IDD_SOURCE_FOLDER, IDC_NEXT);
     const auto question = Driver::Message();
     ASSERT_TRUE(question.has_value()) << Driver::Screen();
-    EXPECT_EQ(question->text, "The Folder \"" + output +
-                                  "/\" already contains Morvik installer files.\n\nWould you like "
+    EXPECT_EQ(question->text, "The Folder \"" + output + kFolderSeparator +
+                                  "\" already contains Morvik installer files.\n\nWould you like "
                                   "to replace the existing files?");
     Driver::AnswerMessage(Answer::Cancel);
     ASSERT_TRUE(Driver::IsShown(IDD_SETTINGS)) << Driver::Screen();

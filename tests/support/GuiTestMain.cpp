@@ -6,6 +6,10 @@
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    // Listing the tests, as the build does to register them, needs no user interface.
+    if (GTEST_FLAG_GET(list_tests)) {
+        return RUN_ALL_TESTS();
+    }
     kitforge::Driver::SetFailureReporter(
         [](const std::string& message) { ADD_FAILURE() << message; });
     kitforge::Driver::SetQuestionDialog(

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "platform/DialogUnits.h"
+#include "platform/DialogWindow.h"
+#include "platform/win32/Win32ListOperations.h"
+
+#include <windows.h>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace kitforge {
+
+struct ControlTemplate;
+class Win32ModalLoop;
+
+// A dialog's window on the Win32 API: made by the dialog manager from an in-memory template in
+// the template's font, owned by the owner dialog's window so that it stays above it, and
+// hidden until the framework shows it. Modal runs are our own loops (Win32ModalLoop), so a
+// dialog may be hidden while its run goes on, as the first wizard page is.
+class Win32DialogWindow final : public DialogWindow {
+public:
+    Win32DialogWindow(Dialog& dialog, const DialogTemplate& dialogTemplate,
+                      Win32DialogWindow* owner);
+    ~Win32DialogWindow() override;
+    Win32DialogWindow(const Win32DialogWindow&) = delete;
+    Win32DialogWindow& operator=(const Win32DialogWindow&) = delete;
+
+    Dialog& OwnerDialog() const { return dialog_; }
+    HWND Handle() const { return window_; }
+    // The control's window, or null for a number the template does not have.
+    HWND Control(int controlId) const;
+    const ControlTemplate* Row(int controlId) const;
+    // The window that takes the control's keys: a combo box's edit field, else the control.
+    HWND KeyWindow(int controlId) const;
+    BaseUnits Units() const;
+
+    // The dialog window of a window handle, or null when it is none of ours.
+    static Win32DialogWindow* FromHandle(HWND window);
+    // The most recently shown of the visible dialog windows, or null.
+    static Win32DialogWindow* TopmostVisible();
+    // The window of the dialog, else the most recently shown one: what a window that the
+    // dialog opens is owned by. Null when no dialog window is there.
+    static HWND OwnerHandleFor(const Dialog& dialog);
+    // Every dialog window that exists, in the order they were made.
+    static const std::vector<Win32DialogWindow*>& All();
+
+    int RunModal() override;
+    void EndModal(int result) override;
+    bool InModalRun() const override { return modalLoop_ != nullptr; }
+    void Show(ShowCommand command) override;
+    bool IsVisible() const override;
+    Rect WindowRect() const override;
+    void Move(const Rect& rect) override;
+    void PostCommand(int controlId, Notify code) override;
+    void SetIcon(int iconId, bool big) override;
+    void FocusFirstTabStop() override;
+
+    std::string Text(int controlId) const override;
+    void SetText(int controlId, std::string_view text) override;
+    void Enable(int controlId, bool enable) override;
+    bool IsEnabled(int controlId) const override;
+    void SetCheck(int controlId, int state) override;
+    int Check(int controlId) const override;
+    void Focus(int controlId) override;
+    void SelectAll(int controlId) override;
+    bool MakeBold(int controlId) override;
+
+    int ListCount(int controlId) const override;
+    int ListAdd(int controlId, std::string_view text) override;
+    int ListDelete(int controlId, int row) override;
+    std::intptr_t ListData(int controlId, int row) const override;
+    void SetListData(int controlId, int row, std::intptr_t data) override;
+    int ListCurSel(int controlId) const override;
+    void SetListCurSel(int controlId, int row) override;
+    std::string ListText(int controlId, int row) const override;
+
+    int ComboSelectString(int controlId, int startAfter, std::string_view prefix) override;
+    std::int32_t ComboEditSel(int controlId) const override;
+    void SetComboEditSel(int controlId, int start, int end) override;
+    void AttachHook(int controlId, ControlHook* hook) override;
+
+private:
+    static INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam);
+    INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void HandleControlCommand(int controlId, int code);
+    void FollowTypedText(int controlId);
+    std::optional<Win32ListOperations> List(int controlId) const;
+    void CenterOverOwner();
+    // The control's box in pixels of the client area, as the dialog manager placed it.
+    RECT TemplateRect(const ControlTemplate& row) const;
+    void FitLabels();
+    std::vector<HWND> DisableOtherWindows() const;
+
+    Dialog& dialog_;
+    const DialogTemplate& template_;
+    HWND window_ = nullptr;
+    HWND ownerWindow_ = nullptr;
+    // The control that takes the focus when the dialog, made hidden, is first shown.
+    HWND pendingFocus_ = nullptr;
+    bool ready_ = false;
+    bool programChanging_ = false;
+    std::map<int, ControlHook*> hooks_;
+    std::vector<HFONT> fonts_;
+    Win32ModalLoop* modalLoop_ = nullptr;
+    // Set by the destructor for a modal run that outlives its window.
+    bool* gone_ = nullptr;
+    unsigned long long shownOrder_ = 0;
+};
+
+}  // namespace kitforge

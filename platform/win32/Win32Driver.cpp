@@ -1,0 +1,620 @@
+#include <shlobj.h>
+#include <windows.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
+#include "platform/Application.h"
+#include "platform/Dialog.h"
+#include "platform/Driver.h"
+#include "platform/win32/Win32FolderBrowser.h"
+#include "platform/win32/Win32GuiThread.h"
+#include "platform/win32/Win32HelpWindow.h"
+#include "platform/win32/Win32Keyboard.h"
+#include "platform/win32/Win32Mouse.h"
+#include "platform/win32/Win32ProgressWindow.h"
+#include "platform/win32/Win32Screen.h"
+#include "platform/win32/Win32Text.h"
+#include "platform/win32/Win32ThreadWindows.h"
+
+// The driver's member is defined under its own name, not <windows.h>'s spelling of the
+// common dialog (see platform/WindowsNames.h).
+#undef ReplaceText
+
+namespace kitforge {
+namespace {
+
+struct RunState {
+    std::atomic<bool> running{false};
+    std::mutex mutex;
+    std::condition_variable ended;
+};
+
+RunState& Run() {
+    static RunState state;
+    return state;
+}
+
+std::string NotShown(int dialog) {
+    return "dialog " + std::to_string(dialog) + " is not shown; on screen:\n" + DescribeScreen();
+}
+
+HWND FindControl(int dialog, int control) {
+    HWND window = FindDialogWindow(dialog);
+    if (window == nullptr) {
+        ReportDriverFailure("dialog " + std::to_string(dialog) + " does not exist; on screen:\n" +
+                            DescribeScreen());
+        return nullptr;
+    }
+    HWND found = GetDlgItem(window, control);
+    if (found == nullptr) {
+        ReportDriverFailure("dialog " + std::to_string(dialog) + " has no control " +
+                            std::to_string(control));
+    }
+    return found;
+}
+
+HWND ShownDialog(int dialog) {
+    HWND window = FindDialogWindow(dialog);
+    if (window == nullptr || !IsWindowVisible(window)) {
+        ReportDriverFailure(NotShown(dialog));
+        return nullptr;
+    }
+    return window;
+}
+
+// Acts on a control of a shown dialog; reports a failure when the dialog is not shown.
+void ActOnControl(int dialog, int control, const std::function<void(HWND)>& action) {
+    ActOnUserInterface([=] {
+        if (ShownDialog(dialog) == nullptr) {
+            return;
+        }
+        if (HWND found = FindControl(dialog, control)) {
+            action(found);
+        }
+    });
+}
+
+template <class T>
+T Read(int dialog, int control, T fallback, const std::function<T(HWND)>& read) {
+    return AskUserInterface<T>([=]() -> T {
+               HWND found = FindControl(dialog, control);
+               return found != nullptr ? read(found) : fallback;
+           })
+        .value_or(fallback);
+}
+
+UINT VirtualKeyOf(Key key) {
+    switch (key) {
+        case Key::Enter:
+            return VK_RETURN;
+        case Key::Escape:
+            return VK_ESCAPE;
+        case Key::Tab:
+            return VK_TAB;
+        case Key::Backspace:
+            return VK_BACK;
+        case Key::Delete:
+            return VK_DELETE;
+        case Key::Home:
+            return VK_HOME;
+        case Key::End:
+            return VK_END;
+        case Key::Left:
+            return VK_LEFT;
+        case Key::Right:
+            return VK_RIGHT;
+        case Key::Up:
+            return VK_UP;
+        case Key::Down:
+            return VK_DOWN;
+        case Key::F1:
+            return VK_F1;
+    }
+    return 0;
+}
+
+// Gives the control the focus as a click would, its window made active first, and returns the
+// window that takes its keys.
+HWND FocusControl(HWND control) {
+    SetActiveWindow(GetAncestor(control, GA_ROOT));
+    HWND target = EditOf(control);
+    SetFocus(target);
+    return target;
+}
+
+// Where the keyboard sends the next key: the window with the focus, as long as it is the
+// control's dialog's.
+HWND KeyTarget(HWND control) {
+    HWND focus = GetFocus();
+    HWND root = GetAncestor(control, GA_ROOT);
+    return focus != nullptr && (focus == root || IsChild(root, focus)) ? focus : EditOf(control);
+}
+
+// Each character once the program has handled the one before, as a user types.
+void TypeCharacters(int dialog, int control, const std::vector<std::wstring>& characters) {
+    for (const std::wstring& character : characters) {
+        ActOnControl(dialog, control,
+                     [&character](HWND found) { PostCharacter(KeyTarget(found), character); });
+    }
+}
+
+HWND ListOf(HWND control) {
+    if (IsClass(control, L"ComboBox")) {
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof info;
+        return GetComboBoxInfo(control, &info) ? info.hwndList : nullptr;
+    }
+    return IsClass(control, L"ListBox") ? control : nullptr;
+}
+
+std::vector<std::string> RowsOf(HWND control) {
+    const bool combo = IsClass(control, L"ComboBox");
+    if (!combo && !IsClass(control, L"ListBox")) {
+        return {};
+    }
+    const auto count = SendMessageW(control, combo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0);
+    std::vector<std::string> rows;
+    for (WPARAM row = 0; count > 0 && row < static_cast<WPARAM>(count); ++row) {
+        const auto length = SendMessageW(control, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, row, 0);
+        std::wstring text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, L'\0');
+        const auto copied = SendMessageW(control, combo ? CB_GETLBTEXT : LB_GETTEXT, row,
+                                         reinterpret_cast<LPARAM>(text.data()));
+        text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+        rows.push_back(FromWide(text));
+    }
+    return rows;
+}
+
+HWND OpenBrowserWindow() {
+    const Win32FolderBrowser* browser = Win32FolderBrowser::Open();
+    if (browser == nullptr) {
+        ReportDriverFailure("no folder browser is open; on screen:\n" + DescribeScreen());
+        return nullptr;
+    }
+    return browser->Handle();
+}
+
+constexpr std::chrono::milliseconds kBrowseTimeout{5000};
+constexpr std::chrono::milliseconds kBrowseRetryPause{50};
+
+// Sends the open browser to the folder; false, with a failure, when there is no browser or no
+// such folder.
+bool SelectInBrowser(const std::string& path) {
+    HWND browser = OpenBrowserWindow();
+    const std::wstring wide = ToWide(path);
+    std::error_code error;
+    if (browser == nullptr || !std::filesystem::is_directory(wide, error)) {
+        ReportDriverFailure("cannot browse to " + path);
+        return false;
+    }
+    SendMessageW(browser, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(wide.c_str()));
+    return true;
+}
+
+std::string BrowserSelection() {
+    const Win32FolderBrowser* browser = Win32FolderBrowser::Open();
+    return browser != nullptr ? browser->SelectedPath() : std::string();
+}
+
+// Paths name one folder on Windows whatever the case of their letters and the kind of their
+// separators, with or without a separator at the end.
+bool SamePath(const std::string& one, const std::string& other) {
+    auto normal = [](const std::string& path) {
+        std::wstring text = std::filesystem::path(ToWide(path)).lexically_normal().wstring();
+        while (text.size() > 3 && text.back() == L'\\') {
+            text.pop_back();
+        }
+        return text;
+    };
+    const std::wstring a = normal(one);
+    const std::wstring b = normal(other);
+    return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(),
+                                static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
+}
+
+void ClickBrowserButton(int button) {
+    ActOnUserInterface([button] {
+        if (HWND browser = OpenBrowserWindow()) {
+            SetActiveWindow(browser);
+            PostClickAtCenter(GetDlgItem(browser, button));
+        }
+    });
+}
+
+// The first thing that an administrator would close to end the program: a box, the folder
+// browser, the copy, else the topmost dialog.
+void CloseTopmost() {
+    if (Win32ProgressWindow* copy = Win32ProgressWindow::Open(); copy && !DescribeOpenMessage()) {
+        if (copy->Held()) {
+            copy->Resume();
+        }
+        PostClickAtCenter(copy->CancelButton());
+        return;
+    }
+    for (HWND window : ThreadWindows()) {
+        if (IsWindowVisible(window) && IsClass(window, L"#32770") && DialogOf(window) == nullptr) {
+            PostMessageW(window, WM_COMMAND, IDCANCEL, 0);
+            return;
+        }
+    }
+    for (HWND window : DialogWindows()) {
+        if (IsWindowVisible(window) && IsWindowEnabled(window)) {
+            DialogOf(window)->HandleCommand(kIdCancel, Notify::Clicked);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void Driver::Start(Application& application, const std::string& programPath) {
+    Run().running = true;
+    ActOnUserInterface([&application, programPath] {
+        application.Run(programPath);
+        {
+            const std::lock_guard lock(Run().mutex);
+            Run().running = false;
+        }
+        Run().ended.notify_all();
+    });
+}
+
+bool Driver::IsRunning() {
+    return Run().running;
+}
+
+bool Driver::WaitUntilEnded(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(Run().mutex);
+    if (Run().ended.wait_for(lock, timeout, [] { return !Run().running; })) {
+        return true;
+    }
+    lock.unlock();
+    ReportDriverFailure("the program did not end; on screen:\n" + Screen());
+    return false;
+}
+
+void Driver::EndRun() {
+    if (!IsRunning()) {
+        return;
+    }
+    ReportDriverFailure("the program is still running at the end of the test; on screen:\n" +
+                        Screen());
+    for (int attempt = 0; attempt < 50 && IsRunning(); ++attempt) {
+        if (!ActOnUserInterface(CloseTopmost)) {
+            return;
+        }
+    }
+}
+
+void Driver::Perform(const std::function<void()>& action) {
+    ActOnUserInterface(action);
+}
+
+void Driver::Click(int dialog, int control) {
+    ActOnControl(dialog, control, [](HWND found) {
+        SetActiveWindow(GetAncestor(found, GA_ROOT));
+        PostClickAtCenter(EditOf(found));
+    });
+}
+
+void Driver::Type(int dialog, int control, std::string_view text) {
+    const std::vector<std::wstring> characters = CharactersOf(ToWide(text));
+    ActOnControl(dialog, control, [](HWND found) { FocusControl(found); });
+    TypeCharacters(dialog, control, characters);
+}
+
+void Driver::ReplaceText(int dialog, int control, std::string_view text) {
+    const std::vector<std::wstring> characters = CharactersOf(ToWide(text));
+    // Home, then Shift+End: the keys that select a field's whole text in every edit control.
+    ActOnControl(dialog, control, [](HWND found) { PostKeyPress(FocusControl(found), VK_HOME); });
+    ActOnControl(dialog, control, [](HWND found) { PostKeyPress(KeyTarget(found), VK_END, true); });
+    if (characters.empty()) {
+        ActOnControl(dialog, control, [](HWND found) { PostKeyPress(KeyTarget(found), VK_BACK); });
+        return;
+    }
+    TypeCharacters(dialog, control, characters);
+}
+
+void Driver::PressKey(int dialog, int control, Key key) {
+    ActOnControl(dialog, control,
+                 [key](HWND found) { PostKeyPress(FocusControl(found), VirtualKeyOf(key)); });
+}
+
+void Driver::PressKey(int dialog, Key key) {
+    ActOnUserInterface([dialog, key] {
+        if (HWND window = ShownDialog(dialog)) {
+            PostKeyPress(ActivateForKeys(window), VirtualKeyOf(key));
+        }
+    });
+}
+
+void Driver::PressMnemonic(int dialog, char letter) {
+    ActOnUserInterface([dialog, letter] {
+        if (HWND window = ShownDialog(dialog)) {
+            const auto lower =
+                static_cast<wchar_t>(letter >= 'A' && letter <= 'Z' ? letter - 'A' + 'a' : letter);
+            PostMnemonic(ActivateForKeys(window), lower);
+        }
+    });
+}
+
+void Driver::CloseBox(int dialog) {
+    ActOnUserInterface([dialog] {
+        if (HWND window = ShownDialog(dialog)) {
+            PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+        }
+    });
+}
+
+void Driver::ClickRow(int dialog, int control, int row) {
+    ActOnControl(dialog, control, [row](HWND found) {
+        HWND list = ListOf(found);
+        const auto count = list != nullptr ? SendMessageW(list, LB_GETCOUNT, 0, 0) : 0;
+        if (row < 0 || row >= count) {
+            ReportDriverFailure("no row " + std::to_string(row) + " to click");
+            return;
+        }
+        const auto index = static_cast<WPARAM>(row);
+        RECT item{};
+        RECT client{};
+        SendMessageW(list, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item));
+        GetClientRect(list, &client);
+        if (item.top < client.top || item.bottom > client.bottom) {
+            SendMessageW(list, LB_SETTOPINDEX, index, 0);
+            SendMessageW(list, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item));
+        }
+        SetActiveWindow(GetAncestor(list, GA_ROOT));
+        PostClick(list, POINT{(item.left + item.right) / 2, (item.top + item.bottom) / 2});
+    });
+}
+
+void Driver::DragWindow(int dialog, int x, int y) {
+    ActOnUserInterface([=] {
+        if (HWND window = FindDialogWindow(dialog)) {
+            SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    });
+}
+
+bool Driver::IsShown(int dialog) {
+    return AskUserInterface<bool>([dialog] {
+               HWND window = FindDialogWindow(dialog);
+               return window != nullptr && IsWindowVisible(window);
+           })
+        .value_or(false);
+}
+
+const Dialog* Driver::DialogObject(int dialog) {
+    return AskUserInterface<const Dialog*>([dialog]() -> const Dialog* {
+               HWND window = FindDialogWindow(dialog);
+               return window != nullptr ? DialogOf(window) : nullptr;
+           })
+        .value_or(nullptr);
+}
+
+std::string Driver::Caption(int dialog) {
+    return AskUserInterface<std::string>([dialog] {
+               HWND window = FindDialogWindow(dialog);
+               return window != nullptr ? TextOf(window) : std::string();
+           })
+        .value_or(std::string());
+}
+
+std::string Driver::Text(int dialog, int control) {
+    return Read<std::string>(dialog, control, {}, [](HWND c) {
+        return IsClass(c, L"ListBox") ? std::string() : TextOf(c);
+    });
+}
+
+std::string Driver::ShownText(int dialog, int control) {
+    return Read<std::string>(dialog, control, {}, [](HWND c) { return kitforge::ShownText(c); });
+}
+
+bool Driver::IsEnabled(int dialog, int control) {
+    return Read<bool>(dialog, control, false, [](HWND c) { return IsWindowEnabled(c) != FALSE; });
+}
+
+bool Driver::IsChecked(int dialog, int control) {
+    return Read<bool>(dialog, control, false,
+                      [](HWND c) { return SendMessageW(c, BM_GETCHECK, 0, 0) != BST_UNCHECKED; });
+}
+
+bool Driver::HasFocus(int dialog, int control) {
+    return Read<bool>(dialog, control, false, [](HWND c) {
+        HWND focus = GetFocus();
+        return focus != nullptr && (focus == c || IsChild(c, focus));
+    });
+}
+
+int Driver::FocusedControl(int dialog) {
+    return AskUserInterface<int>([dialog] {
+               HWND window = FindDialogWindow(dialog);
+               HWND focus = window != nullptr ? GetFocus() : nullptr;
+               while (focus != nullptr && GetParent(focus) != window) {
+                   focus = GetParent(focus);
+               }
+               return focus != nullptr ? GetDlgCtrlID(focus) : 0;
+           })
+        .value_or(0);
+}
+
+bool Driver::IsBold(int dialog, int control) {
+    return Read<bool>(dialog, control, false, [](HWND c) {
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): WM_GETFONT answers with the handle
+        auto* font = reinterpret_cast<HFONT>(SendMessageW(c, WM_GETFONT, 0, 0));
+        LOGFONTW description{};
+        return font != nullptr && GetObjectW(font, sizeof description, &description) != 0 &&
+               description.lfWeight >= FW_BOLD;
+    });
+}
+
+std::vector<std::string> Driver::Rows(int dialog, int control) {
+    return Read<std::vector<std::string>>(dialog, control, {}, RowsOf);
+}
+
+int Driver::SelectedRow(int dialog, int control) {
+    return Read<int>(dialog, control, -1, [](HWND c) {
+        const UINT message = IsClass(c, L"ComboBox") ? CB_GETCURSEL : LB_GETCURSEL;
+        return static_cast<int>(SendMessageW(c, message, 0, 0));
+    });
+}
+
+std::pair<int, int> Driver::EditSelection(int dialog, int control) {
+    return Read<std::pair<int, int>>(dialog, control, {-1, -1}, [](HWND c) {
+        HWND edit = EditOf(c);
+        if (!IsClass(edit, L"Edit")) {
+            return std::pair{-1, -1};
+        }
+        DWORD start = 0;
+        DWORD end = 0;
+        SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                     reinterpret_cast<LPARAM>(&end));
+        const std::wstring text = ToWide(TextOf(edit));
+        return std::pair{ByteOffsetOfUnit(text, static_cast<int>(start)),
+                         ByteOffsetOfUnit(text, static_cast<int>(end))};
+    });
+}
+
+Rect Driver::ControlRect(int dialog, int control) {
+    return Read<Rect>(dialog, control, Rect{}, [](HWND c) {
+        RECT rect{};
+        GetWindowRect(c, &rect);
+        MapWindowPoints(HWND_DESKTOP, GetParent(c), reinterpret_cast<POINT*>(&rect), 2);
+        return Rect{rect.left, rect.top, rect.right, rect.bottom};
+    });
+}
+
+Rect Driver::WindowRect(int dialog) {
+    return AskUserInterface<Rect>([dialog] {
+               RECT rect{};
+               if (HWND window = FindDialogWindow(dialog)) {
+                   GetWindowRect(window, &rect);
+               }
+               return Rect{rect.left, rect.top, rect.right, rect.bottom};
+           })
+        .value_or(Rect{});
+}
+
+BaseUnits Driver::Units(int dialog) {
+    return AskUserInterface<BaseUnits>([dialog] {
+               HWND window = FindDialogWindow(dialog);
+               // Four horizontal and eight vertical dialog units are one base unit each way.
+               RECT units{0, 0, 4, 8};
+               if (window == nullptr || !MapDialogRect(window, &units)) {
+                   return BaseUnits{};
+               }
+               return BaseUnits{units.right, units.bottom};
+           })
+        .value_or(BaseUnits{});
+}
+
+std::optional<OpenMessage> Driver::Message() {
+    return AskUserInterface<std::optional<OpenMessage>>(
+               []() -> std::optional<OpenMessage> { return DescribeOpenMessage(); })
+        .value_or(std::nullopt);
+}
+
+void Driver::AnswerMessage(Answer answer) {
+    ActOnUserInterface([answer] {
+        if (!AnswerOpenMessage(answer)) {
+            ReportDriverFailure("no message to answer; on screen:\n" + DescribeScreen());
+        }
+    });
+}
+
+std::optional<OpenBrowser> Driver::Browser() {
+    return AskUserInterface<std::optional<OpenBrowser>>([]() -> std::optional<OpenBrowser> {
+               const Win32FolderBrowser* browser = Win32FolderBrowser::Open();
+               if (browser == nullptr) {
+                   return std::nullopt;
+               }
+               return OpenBrowser{browser->Prompt(), browser->HasStatusLine(),
+                                  browser->StatusText(), browser->SelectedPath()};
+           })
+        .value_or(std::nullopt);
+}
+
+void Driver::BrowseTo(const std::string& path) {
+    // Wine's browser at times leaves a selection it was sent unmade, while it still fills its
+    // tree: the driver selects again, as a user clicks again, until the browser reports the
+    // folder or the time is up.
+    const auto giveUp = std::chrono::steady_clock::now() + kBrowseTimeout;
+    std::string selected;
+    do {
+        bool sent = false;
+        ActOnUserInterface([path, &sent] { sent = SelectInBrowser(path); });
+        if (!sent) {
+            return;
+        }
+        selected = AskUserInterface<std::string>([] { return BrowserSelection(); }).value_or("");
+        if (SamePath(selected, path)) {
+            return;
+        }
+        std::this_thread::sleep_for(kBrowseRetryPause);
+    } while (std::chrono::steady_clock::now() < giveUp);
+    ReportDriverFailure("the folder browser did not go to " + path + "; it shows \"" + selected +
+                        "\"");
+}
+
+void Driver::AcceptBrowser() {
+    ClickBrowserButton(IDOK);
+}
+
+void Driver::CancelBrowser() {
+    ClickBrowserButton(IDCANCEL);
+}
+
+std::optional<HelpTopic> Driver::Help() {
+    return AskUserInterface<std::optional<HelpTopic>>(
+               []() -> std::optional<HelpTopic> { return ShownHelpTopic(); })
+        .value_or(std::nullopt);
+}
+
+void Driver::HoldNextCopy() {
+    RunOnUserInterface([] { Win32ProgressWindow::HoldAtNextFile(); });
+}
+
+std::optional<OpenCopyProgress> Driver::CopyProgress() {
+    return AskUserInterface<std::optional<OpenCopyProgress>>(
+               []() -> std::optional<OpenCopyProgress> {
+                   const Win32ProgressWindow* copy = Win32ProgressWindow::Open();
+                   if (copy == nullptr) {
+                       return std::nullopt;
+                   }
+                   return OpenCopyProgress{copy->Title(), copy->FileName(), copy->Percent(),
+                                           copy->Held()};
+               })
+        .value_or(std::nullopt);
+}
+
+void Driver::CancelCopy() {
+    ActOnUserInterface([] {
+        if (const Win32ProgressWindow* copy = Win32ProgressWindow::Open()) {
+            SetActiveWindow(copy->Handle());
+            PostClickAtCenter(copy->CancelButton());
+        } else {
+            ReportDriverFailure("no copy is running; on screen:\n" + DescribeScreen());
+        }
+    });
+}
+
+void Driver::ResumeCopy() {
+    ActOnUserInterface([] {
+        if (Win32ProgressWindow* copy = Win32ProgressWindow::Open()) {
+            copy->Resume();
+        } else {
+            ReportDriverFailure("no copy is running; on screen:\n" + DescribeScreen());
+        }
+    });
+}
+
+std::string Driver::Screen() {
+    return AskUserInterface<std::string>([] { return DescribeScreen(); })
+        .value_or("(the user interface does not answer)");
+}
+
+}  // namespace kitforge
