@@ -10,6 +10,7 @@
 #include "platform/Application.h"
 #include "platform/Dialog.h"
 #include "platform/Driver.h"
+#include "platform/win32/Win32DialogWindow.h"
 #include "platform/win32/Win32FolderBrowser.h"
 #include "platform/win32/Win32GuiThread.h"
 #include "platform/win32/Win32HelpWindow.h"
@@ -111,6 +112,8 @@ UINT VirtualKeyOf(Key key) {
             return VK_UP;
         case Key::Down:
             return VK_DOWN;
+        case Key::PageDown:
+            return VK_NEXT;
         case Key::F1:
             return VK_F1;
     }
@@ -442,6 +445,14 @@ int Driver::FocusedControl(int dialog) {
         .value_or(0);
 }
 
+int Driver::KeyboardDialog() {
+    return AskUserInterface<int>([] {
+               const Win32DialogWindow* window = Win32DialogWindow::FromHandle(GetActiveWindow());
+               return window != nullptr ? window->OwnerDialog().TemplateId() : 0;
+           })
+        .value_or(0);
+}
+
 bool Driver::IsBold(int dialog, int control) {
     return Read<bool>(dialog, control, false, [](HWND c) {
         // NOLINTNEXTLINE(performance-no-int-to-ptr): WM_GETFONT answers with the handle
@@ -568,10 +579,32 @@ void Driver::CancelBrowser() {
     ClickBrowserButton(IDCANCEL);
 }
 
-std::optional<HelpTopic> Driver::Help() {
-    return AskUserInterface<std::optional<HelpTopic>>(
-               []() -> std::optional<HelpTopic> { return ShownHelpTopic(); })
+std::optional<OpenHelp> Driver::Help() {
+    return AskUserInterface<std::optional<OpenHelp>>([]() -> std::optional<OpenHelp> {
+               std::optional<HelpTopic> topic = ShownHelpTopic();
+               if (!topic) {
+                   return std::nullopt;
+               }
+               HWND window = Win32HelpWindow::Handle();
+               RECT frame{};
+               GetWindowRect(window, &frame);
+               return OpenHelp{std::move(*topic), TextOf(window),
+                               Rect{frame.left, frame.top, frame.right, frame.bottom},
+                               Win32HelpWindow::ScrollPosition(), Win32HelpWindow::ScrollMaximum()};
+           })
         .value_or(std::nullopt);
+}
+
+void Driver::PressHelpKey(Key key) {
+    ActOnUserInterface([key] {
+        if (HWND text = Win32HelpWindow::TextHandle(); text != nullptr && IsWindowEnabled(text)) {
+            SetActiveWindow(Win32HelpWindow::Handle());
+            SetFocus(text);
+            PostKeyPress(text, VirtualKeyOf(key));
+        } else {
+            ReportDriverFailure("no help window takes keys; on screen:\n" + DescribeScreen());
+        }
+    });
 }
 
 void Driver::HoldNextCopy() {
@@ -585,8 +618,11 @@ std::optional<OpenCopyProgress> Driver::CopyProgress() {
                    if (copy == nullptr) {
                        return std::nullopt;
                    }
+                   RECT frame{};
+                   GetWindowRect(copy->Handle(), &frame);
                    return OpenCopyProgress{copy->Title(), copy->FileName(), copy->Percent(),
-                                           copy->Held()};
+                                           copy->Held(),
+                                           Rect{frame.left, frame.top, frame.right, frame.bottom}};
                })
         .value_or(std::nullopt);
 }

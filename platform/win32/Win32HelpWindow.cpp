@@ -1,27 +1,67 @@
 #include "platform/win32/Win32HelpWindow.h"
 
+#include <commctrl.h>
+
+#include <string>
+
 #include "platform/HelpWindow.h"
+#include "platform/HelpWindowPlacement.h"
+#include "platform/win32/Win32DialogWindow.h"
 #include "platform/win32/Win32Text.h"
 
 namespace kitforge {
 namespace {
 
 constexpr wchar_t kClassName[] = L"KitforgeHelpWindow";
-constexpr int kWidth = 480;
-constexpr int kHeight = 360;
+// Lines as long as this many average characters read well; narrower than the minimum, the
+// window would rather stand over the wizard.
+constexpr int kLineCharacters = 64;
+constexpr int kMinimumLineCharacters = 36;
+// A column of the file's indentation is shown as two blanks, so that its two-blank indents
+// read as the indents of a definition list.
+constexpr int kBlanksPerColumn = 2;
+constexpr UINT_PTR kTextSubclass = 1;
 
-// The text field breaks lines at CR LF only.
+// The text field wraps each line to its width and breaks lines at CR LF only: a paragraph is
+// one line of the field.
 std::wstring ShownText(const HelpTopic& topic) {
-    const std::wstring text = ToWide(topic.title + "\n\n" + topic.body);
-    std::wstring shown;
-    shown.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == L'\n' && (i == 0 || text[i - 1] != L'\r')) {
-            shown += L'\r';
-        }
-        shown += text[i];
+    std::string text = topic.title + "\r\n";
+    for (const HelpParagraph& paragraph : topic.paragraphs) {
+        text += paragraph.spaced ? "\r\n" : "";
+        text += std::string(static_cast<std::size_t>(paragraph.indent * kBlanksPerColumn), ' ');
+        text += paragraph.text + "\r\n";
     }
-    return shown;
+    return ToWide(text);
+}
+
+Rect ToRect(const RECT& rect) {
+    return Rect{rect.left, rect.top, rect.right, rect.bottom};
+}
+
+// The wizard as the user sees it: the window at the root of the topmost dialog's chain of
+// shown owners, so that help asked for from a question box goes beside the page under it.
+HWND WizardWindow() {
+    const Win32DialogWindow* topmost = Win32DialogWindow::TopmostVisible();
+    if (topmost == nullptr) {
+        return nullptr;
+    }
+    HWND window = topmost->Handle();
+    for (HWND owner = GetWindow(window, GW_OWNER); owner != nullptr && IsWindowVisible(owner);
+         owner = GetWindow(owner, GW_OWNER)) {
+        window = owner;
+    }
+    return window;
+}
+
+int AverageCharacterWidth(HWND window) {
+    HDC context = GetDC(window);
+    auto* font = reinterpret_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    HGDIOBJ old = SelectObject(context, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(context, &metrics);
+    SelectObject(context, old);
+    ReleaseDC(window, context);
+    return metrics.tmAveCharWidth > 0 ? metrics.tmAveCharWidth : 6;
 }
 
 }  // namespace
@@ -46,7 +86,7 @@ bool Win32HelpWindow::Make() {
         }
     }
     window_ = CreateWindowExW(0, kClassName, L"", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
-                              kWidth, kHeight, nullptr, nullptr, instance, nullptr);
+                              CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
     if (window_ == nullptr) {
         return false;
     }
@@ -58,7 +98,35 @@ bool Win32HelpWindow::Make() {
         client.right, client.bottom, window_, nullptr, instance, nullptr);
     SendMessageW(text_, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
                  FALSE);
+    SetWindowSubclass(text_, TextProcedure, kTextSubclass, 0);
+    PlaceBesideWizard();
     return true;
+}
+
+void Win32HelpWindow::PlaceBesideWizard() {
+    const int character = AverageCharacterWidth(window_);
+    RECT frame{};
+    RECT client{};
+    GetWindowRect(window_, &frame);
+    GetClientRect(window_, &client);
+    const int chrome =
+        (frame.right - frame.left) - client.right + GetSystemMetrics(SM_CXVSCROLL) + 2 * character;
+    const int width = kLineCharacters * character + chrome;
+    const int minimumWidth = kMinimumLineCharacters * character + chrome;
+    HWND wizard = WizardWindow();
+    if (wizard == nullptr) {
+        SetWindowPos(window_, nullptr, 0, 0, width, width * 3 / 4, SWP_NOMOVE | SWP_NOZORDER);
+        return;
+    }
+    RECT wizardFrame{};
+    GetWindowRect(wizard, &wizardFrame);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(wizard, MONITOR_DEFAULTTONEAREST), &monitor);
+    const Rect placed =
+        PlaceHelpWindow(ToRect(wizardFrame), width, minimumWidth, ToRect(monitor.rcWork));
+    SetWindowPos(window_, nullptr, placed.left, placed.top, placed.Width(), placed.Height(),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Win32HelpWindow::Show(const HelpTopic& topic) {
@@ -67,10 +135,14 @@ void Win32HelpWindow::Show(const HelpTopic& topic) {
         return;
     }
     self.topic_ = topic;
-    SetWindowTextW(self.window_, ToWide(topic.title).c_str());
+    SetWindowTextW(self.window_, ToWide(topic.title + " - Help").c_str());
     SetWindowTextW(self.text_, ShownText(topic).c_str());
+    // A new topic is read from its top.
+    SendMessageW(self.text_, EM_SETSEL, 0, 0);
+    SendMessageW(self.text_, EM_SCROLLCARET, 0, 0);
     ShowWindow(self.window_, SW_SHOW);
     SetWindowPos(self.window_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetActiveWindow(self.window_);
 }
 
 void Win32HelpWindow::Close() {
@@ -83,12 +155,62 @@ HWND Win32HelpWindow::Handle() {
     return Instance().window_;
 }
 
+HWND Win32HelpWindow::TextHandle() {
+    return Instance().text_;
+}
+
 std::optional<HelpTopic> Win32HelpWindow::ShownTopic() {
     const Win32HelpWindow& self = Instance();
     if (self.window_ == nullptr || IsWindowVisible(self.window_) == FALSE) {
         return std::nullopt;
     }
     return self.topic_;
+}
+
+int Win32HelpWindow::LineHeight() const {
+    HDC context = GetDC(text_);
+    HGDIOBJ old =
+        SelectObject(context, reinterpret_cast<HFONT>(SendMessageW(text_, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(context, &metrics);
+    SelectObject(context, old);
+    ReleaseDC(text_, context);
+    return metrics.tmHeight + metrics.tmExternalLeading;
+}
+
+int Win32HelpWindow::ScrollPosition() {
+    const Win32HelpWindow& self = Instance();
+    if (self.text_ == nullptr) {
+        return 0;
+    }
+    const auto first = static_cast<int>(SendMessageW(self.text_, EM_GETFIRSTVISIBLELINE, 0, 0));
+    return first * self.LineHeight();
+}
+
+int Win32HelpWindow::ScrollMaximum() {
+    const Win32HelpWindow& self = Instance();
+    if (self.text_ == nullptr) {
+        return 0;
+    }
+    RECT client{};
+    GetClientRect(self.text_, &client);
+    const int lineHeight = self.LineHeight();
+    const auto lines = static_cast<int>(SendMessageW(self.text_, EM_GETLINECOUNT, 0, 0));
+    const int shown = lineHeight > 0 ? client.bottom / lineHeight : lines;
+    return lines > shown ? (lines - shown) * lineHeight : 0;
+}
+
+LRESULT CALLBACK Win32HelpWindow::TextProcedure(HWND window, UINT message, WPARAM wParam,
+                                                LPARAM lParam, UINT_PTR /*id*/,
+                                                DWORD_PTR /*data*/) {
+    if (message == WM_KEYDOWN && wParam == VK_ESCAPE) {
+        Close();
+        return 0;
+    }
+    if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(window, TextProcedure, kTextSubclass);
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
 }
 
 LRESULT CALLBACK Win32HelpWindow::Procedure(HWND window, UINT message, WPARAM wParam,

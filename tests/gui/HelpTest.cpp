@@ -69,9 +69,11 @@ TEST_F(Help, OpensLevelWithTheWizardUnderTheTopicsOwnTitle) {
     const Rect help = shown->windowRect;
     EXPECT_EQ(help.top, page.top);
     EXPECT_EQ(help.Height(), page.Height());
-    // The offscreen screen is 800 pixels wide: no room beside the page, so the window stands
-    // against the screen's right edge.
-    EXPECT_EQ(help.right, 800);
+    // Beside the page where the screen has room for it (Wine's desktop is 1024 pixels wide),
+    // else against the screen's right edge (the offscreen screen is 800 pixels wide).
+    EXPECT_TRUE(help.left == page.right || help.right == 800)
+        << "page " << page.left << ".." << page.right << ", help " << help.left << ".."
+        << help.right;
     EXPECT_GT(help.Width(), 300);
 
     Driver::DragWindow(IDD_OUTPUT_FOLDER, 10, 200);
