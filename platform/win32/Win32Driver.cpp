@@ -1,7 +1,5 @@
-#include <windows.h>
-
-#include <commctrl.h>
 #include <shlobj.h>
+#include <windows.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -183,35 +181,15 @@ HWND OpenBrowserWindow() {
 constexpr std::chrono::milliseconds kBrowseTimeout{5000};
 constexpr std::chrono::milliseconds kBrowseRetryPause{50};
 
-// Folds the browser's tree up to its top items and opens them again, as a user does whose
-// tree shows folders that have changed since: the items below are listed afresh.
-void RefoldBrowserTree(HWND browser) {
-    HWND tree = FindWindowExW(browser, nullptr, L"SysTreeView32", nullptr);
-    if (tree == nullptr) {
-        return;
-    }
-    for (auto* item =
-             reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
-         item != nullptr; item = reinterpret_cast<HTREEITEM>(SendMessageW(
-                              tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(item)))) {
-        SendMessageW(tree, TVM_EXPAND, TVE_COLLAPSE | TVE_COLLAPSERESET,
-                     reinterpret_cast<LPARAM>(item));
-        SendMessageW(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(item));
-    }
-}
-
-// Sends the open browser to the folder, its tree listed afresh first when asked; false, with
-// a failure, when there is no browser or no such folder.
-bool SelectInBrowser(const std::string& path, bool refold) {
+// Sends the open browser to the folder; false, with a failure, when there is no browser or no
+// such folder.
+bool SelectInBrowser(const std::string& path) {
     HWND browser = OpenBrowserWindow();
     const std::wstring wide = ToWide(path);
     std::error_code error;
     if (browser == nullptr || !std::filesystem::is_directory(wide, error)) {
         ReportDriverFailure("cannot browse to " + path);
         return false;
-    }
-    if (refold) {
-        RefoldBrowserTree(browser);
     }
     SendMessageW(browser, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(wide.c_str()));
     return true;
@@ -561,17 +539,13 @@ std::optional<OpenBrowser> Driver::Browser() {
 }
 
 void Driver::BrowseTo(const std::string& path) {
-    // Wine's browser at times leaves a selection it was sent unmade: it looks the folder up
-    // among the items its tree listed before, which it no longer matches once a folder on the
-    // way has changed. The driver then lists the tree afresh and selects again, as a user
-    // would, until the browser reports the folder or the time is up.
+    // Wine's browser at times leaves a selection it was sent unmade: the driver selects again,
+    // as a user clicks again, until the browser reports the folder or the time is up.
     const auto giveUp = std::chrono::steady_clock::now() + kBrowseTimeout;
     std::string selected;
-    bool refold = false;
     do {
         bool sent = false;
-        ActOnUserInterface([path, refold, &sent] { sent = SelectInBrowser(path, refold); });
-        refold = true;
+        ActOnUserInterface([path, &sent] { sent = SelectInBrowser(path); });
         if (!sent) {
             return;
         }
