@@ -1,8 +1,8 @@
 #include "platform/win32/Win32ControlFactory.h"
 
 #include "platform/DialogTemplate.h"
+#include "platform/win32/Win32WindowText.h"
 
-#include <algorithm>
 #include <string>
 
 namespace kitforge {
@@ -158,9 +158,7 @@ void Win32ControlFactory::FitLabel(HWND control, const ControlTemplate& row, con
     if (row.kind != ControlKind::Static) {
         return;
     }
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        std::max(GetWindowTextW(control, text.data(), static_cast<int>(text.size())), 0)));
+    const std::wstring text = WindowTextOf(control);
     HDC context = GetDC(control);
     const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
     HGDIOBJ previous = SelectObject(context, font);

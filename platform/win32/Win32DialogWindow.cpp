@@ -4,21 +4,40 @@
 #include "platform/ControlHook.h"
 #include "platform/Dialog.h"
 #include "platform/DialogTemplate.h"
+#include "platform/win32/Win32ComboBox.h"
 #include "platform/win32/Win32ControlFactory.h"
 #include "platform/win32/Win32DialogTemplate.h"
 #include "platform/win32/Win32Icons.h"
 #include "platform/win32/Win32KeyObserver.h"
 #include "platform/win32/Win32ModalLoop.h"
 #include "platform/win32/Win32Text.h"
+#include "platform/win32/Win32WindowText.h"
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace kitforge {
 namespace {
 
 // Carries a queued command: the control in wParam, the notification in lParam.
 constexpr UINT kQueuedCommand = WM_APP + 1;
+
+// Holds the controls' notifications back while the program changes a control: a change the
+// program makes is none the user made.
+class QuietChanges {
+public:
+    explicit QuietChanges(bool& changing) : changing_(changing), was_(changing) {
+        changing_ = true;
+    }
+    ~QuietChanges() { changing_ = was_; }
+    QuietChanges(const QuietChanges&) = delete;
+    QuietChanges& operator=(const QuietChanges&) = delete;
+
+private:
+    bool& changing_;
+    bool was_;
+};
 
 std::vector<Win32DialogWindow*>& LiveWindows() {
     static std::vector<Win32DialogWindow*> windows;
@@ -68,65 +87,8 @@ bool IsMultiLineEdit(const ControlTemplate* row) {
            (row->style & style::kMultiLine) != 0;
 }
 
-// A multi-line edit field breaks lines at CR LF only; the framework's texts use LF.
-std::string WithCrLf(std::string_view text) {
-    std::string result;
-    result.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) {
-            result += '\r';
-        }
-        result += text[i];
-    }
-    return result;
-}
-
-std::string WithoutCrLf(std::string_view text) {
-    std::string result;
-    result.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) {
-            result += text[i];
-        }
-    }
-    return result;
-}
-
-std::wstring WindowTextOf(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    const int length = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
-    text.resize(static_cast<std::size_t>(std::max(length, 0)));
-    return text;
-}
-
-// The list messages of a list box and of a combo box's list.
-struct ListMessages {
-    UINT count;
-    UINT add;
-    UINT remove;
-    UINT getData;
-    UINT setData;
-    UINT getSelection;
-    UINT setSelection;
-    UINT textLength;
-    UINT text;
-};
-
-constexpr ListMessages kListBoxMessages{LB_GETCOUNT,    LB_ADDSTRING,   LB_DELETESTRING,
-                                        LB_GETITEMDATA, LB_SETITEMDATA, LB_GETCURSEL,
-                                        LB_SETCURSEL,   LB_GETTEXTLEN,  LB_GETTEXT};
-constexpr ListMessages kComboBoxMessages{CB_GETCOUNT,    CB_ADDSTRING,    CB_DELETESTRING,
-                                         CB_GETITEMDATA, CB_SETITEMDATA,  CB_GETCURSEL,
-                                         CB_SETCURSEL,   CB_GETLBTEXTLEN, CB_GETLBTEXT};
-
-const ListMessages* ListMessagesOf(const ControlTemplate* row) {
-    if (row == nullptr) {
-        return nullptr;
-    }
-    if (row->kind == ControlKind::ListBox) {
-        return &kListBoxMessages;
-    }
-    return row->kind == ControlKind::ComboBox ? &kComboBoxMessages : nullptr;
+bool IsComboBox(const ControlTemplate* row) {
+    return row != nullptr && row->kind == ControlKind::ComboBox;
 }
 
 Rect RectOf(const RECT& rect) {
@@ -225,6 +187,9 @@ void Win32DialogWindow::HandleControlCommand(int controlId, int code) {
     if (!notify) {
         return;
     }
+    if (*notify == Notify::EditUpdate || *notify == Notify::EditChange) {
+        FollowTypedText(controlId);
+    }
     if (*notify == Notify::EditUpdate) {
         const auto hook = hooks_.find(controlId);
         if (hook != hooks_.end() && hook->second->OnReflectedNotify(*notify)) {
@@ -234,12 +199,14 @@ void Win32DialogWindow::HandleControlCommand(int controlId, int code) {
     dialog_.HandleCommand(controlId, *notify);
 }
 
-LRESULT Win32DialogWindow::SendQuietly(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
-    const bool wasChanging = programChanging_;
-    programChanging_ = true;
-    const LRESULT result = SendMessageW(control, message, wParam, lParam);
-    programChanging_ = wasChanging;
-    return result;
+void Win32DialogWindow::FollowTypedText(int controlId) {
+    // The list shows the first item that begins with the typed text, or none, before the
+    // program sees the change and again once the edit field has settled: the combo box would
+    // otherwise clear it.
+    if (HWND control = Control(controlId)) {
+        const QuietChanges quiet(programChanging_);
+        Win32ComboBox(control).FollowTypedText();
+    }
 }
 
 HWND Win32DialogWindow::Control(int controlId) const {
@@ -261,13 +228,8 @@ const ControlTemplate* Win32DialogWindow::Row(int controlId) const {
 
 HWND Win32DialogWindow::KeyWindow(int controlId) const {
     HWND control = Control(controlId);
-    const ControlTemplate* row = Row(controlId);
-    if (control == nullptr || row->kind != ControlKind::ComboBox) {
-        return control;
-    }
-    COMBOBOXINFO info{};
-    info.cbSize = sizeof(info);
-    return GetComboBoxInfo(control, &info) != FALSE ? info.hwndItem : control;
+    return control != nullptr && IsComboBox(Row(controlId)) ? Win32ComboBox(control).Edit()
+                                                            : control;
 }
 
 BaseUnits Win32DialogWindow::Units() const {
@@ -394,6 +356,9 @@ void Win32DialogWindow::Show(ShowCommand command) {
     shownOrder_ = NextShownOrder();
     SetWindowPos(window_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     SetActiveWindow(window_);
+    if (pendingFocus_ != nullptr) {
+        SetFocus(std::exchange(pendingFocus_, nullptr));
+    }
 }
 
 bool Win32DialogWindow::IsVisible() const {
@@ -442,11 +407,13 @@ void Win32DialogWindow::FocusFirstTabStop() {
     if (first == nullptr) {
         return;
     }
-    // As the dialog manager does: an edit field that takes the focus so has its text selected.
-    if ((SendMessageW(first, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) != 0) {
-        SendMessageW(first, EM_SETSEL, 0, -1);
+    // Focusing a control activates its dialog, which a hidden dialog must not take from the
+    // one the user works in: it gets the focus when it is shown.
+    if (IsWindowVisible(window_) != FALSE) {
+        SetFocus(first);
+    } else {
+        pendingFocus_ = first;
     }
-    SetFocus(first);
 }
 
 std::string Win32DialogWindow::Text(int controlId) const {
@@ -466,7 +433,8 @@ void Win32DialogWindow::SetText(int controlId, std::string_view text) {
     const ControlTemplate* row = Row(controlId);
     const std::wstring wide = ToWide(IsMultiLineEdit(row) ? WithCrLf(text) : std::string(text));
     if (row->kind == ControlKind::ComboBox) {
-        SendQuietly(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+        const QuietChanges quiet(programChanging_);
+        SetWindowTextW(control, wide.c_str());
         return;
     }
     SetWindowTextW(control, wide.c_str());
@@ -522,6 +490,7 @@ int Win32DialogWindow::Check(int controlId) const {
 
 void Win32DialogWindow::Focus(int controlId) {
     if (HWND control = Control(controlId)) {
+        pendingFocus_ = nullptr;
         SendMessageW(window_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
     }
 }
@@ -531,7 +500,7 @@ void Win32DialogWindow::SelectAll(int controlId) {
     if (control == nullptr) {
         return;
     }
-    if (Row(controlId)->kind == ControlKind::ComboBox) {
+    if (IsComboBox(Row(controlId))) {
         SendMessageW(control, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
         return;
     }
@@ -559,135 +528,75 @@ bool Win32DialogWindow::MakeBold(int controlId) {
     return true;
 }
 
+std::optional<Win32ListOperations> Win32DialogWindow::List(int controlId) const {
+    return Win32ListOperations::Of(Control(controlId), Row(controlId));
+}
+
 int Win32DialogWindow::ListCount(int controlId) const {
-    const ListMessages* messages = ListMessagesOf(Row(controlId));
-    HWND control = Control(controlId);
-    if (messages == nullptr || control == nullptr) {
-        return 0;
-    }
-    return static_cast<int>(SendMessageW(control, messages->count, 0, 0));
+    const auto list = List(controlId);
+    return list ? list->Count() : 0;
 }
 
 int Win32DialogWindow::ListAdd(int controlId, std::string_view text) {
-    const ListMessages* messages = ListMessagesOf(Row(controlId));
-    HWND control = Control(controlId);
-    if (messages == nullptr || control == nullptr) {
-        return -1;
-    }
-    const std::wstring wide = ToWide(text);
-    const auto row = static_cast<int>(
-        SendQuietly(control, messages->add, 0, reinterpret_cast<LPARAM>(wide.c_str())));
-    return row < 0 ? -1 : row;
+    const auto list = List(controlId);
+    const QuietChanges quiet(programChanging_);
+    return list ? list->Add(text) : -1;
 }
 
 int Win32DialogWindow::ListDelete(int controlId, int row) {
-    const ListMessages* messages = ListMessagesOf(Row(controlId));
-    HWND control = Control(controlId);
-    if (messages == nullptr || control == nullptr || row < 0) {
-        return -1;
-    }
-    const auto left =
-        static_cast<int>(SendQuietly(control, messages->remove, static_cast<WPARAM>(row), 0));
-    return left < 0 ? -1 : left;
+    const auto list = List(controlId);
+    const QuietChanges quiet(programChanging_);
+    return list ? list->Delete(row) : -1;
 }
 
 std::intptr_t Win32DialogWindow::ListData(int controlId, int row) const {
-    const ListMessages* messages = ListMessagesOf(Row(controlId));
-    HWND control = Control(controlId);
-    if (messages == nullptr || control == nullptr || row < 0 || row >= ListCount(controlId)) {
-        return -1;
-    }
-    return SendMessageW(control, messages->getData, static_cast<WPARAM>(row), 0);
+    const auto list = List(controlId);
+    return list ? list->Data(row) : -1;
 }
 
 void Win32DialogWindow::SetListData(int controlId, int row, std::intptr_t data) {
-    const ListMessages* messages = ListMessagesOf(Row(controlId));
-    HWND control = Control(controlId);
-    if (messages != nullptr && control != nullptr && row >= 0) {
-        SendMessageW(control, messages->setData, static_cast<WPARAM>(row), data);
+    if (const auto list = List(controlId)) {
+        list->SetData(row, data);
     }
 }
 
 int Win32DialogWindow::ListCurSel(int controlId) const {
-    const ListMessages* messages = ListMessagesOf(Row(controlId));
-    HWND control = Control(controlId);
-    if (messages == nullptr || control == nullptr) {
-        return -1;
-    }
-    const auto row = static_cast<int>(SendMessageW(control, messages->getSelection, 0, 0));
-    return row < 0 ? -1 : row;
+    const auto list = List(controlId);
+    return list ? list->CurSel() : -1;
 }
 
 void Win32DialogWindow::SetListCurSel(int controlId, int row) {
-    const ListMessages* messages = ListMessagesOf(Row(controlId));
-    HWND control = Control(controlId);
-    if (messages == nullptr || control == nullptr) {
-        return;
+    if (const auto list = List(controlId)) {
+        const QuietChanges quiet(programChanging_);
+        list->SetCurSel(row);
     }
-    // -1 clears the selection, and a combo box's edit field with it.
-    const WPARAM which =
-        row >= 0 && row < ListCount(controlId) ? static_cast<WPARAM>(row) : static_cast<WPARAM>(-1);
-    SendQuietly(control, messages->setSelection, which, 0);
 }
 
 std::string Win32DialogWindow::ListText(int controlId, int row) const {
-    const ListMessages* messages = ListMessagesOf(Row(controlId));
-    HWND control = Control(controlId);
-    if (messages == nullptr || control == nullptr || row < 0) {
-        return {};
-    }
-    const auto length =
-        static_cast<int>(SendMessageW(control, messages->textLength, static_cast<WPARAM>(row), 0));
-    if (length < 0) {
-        return {};
-    }
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    const auto copied = static_cast<int>(SendMessageW(
-        control, messages->text, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(text.data())));
-    text.resize(static_cast<std::size_t>(std::clamp(copied, 0, length)));
-    return FromWide(text);
+    const auto list = List(controlId);
+    return list ? list->Text(row) : std::string();
 }
 
 int Win32DialogWindow::ComboSelectString(int controlId, int startAfter, std::string_view prefix) {
     HWND control = Control(controlId);
-    if (control == nullptr || Row(controlId)->kind != ControlKind::ComboBox) {
+    if (control == nullptr || !IsComboBox(Row(controlId))) {
         return -1;
     }
-    const std::wstring wide = ToWide(prefix);
-    const auto row =
-        static_cast<int>(SendQuietly(control, CB_SELECTSTRING, static_cast<WPARAM>(startAfter),
-                                     reinterpret_cast<LPARAM>(wide.c_str())));
-    return row < 0 ? -1 : row;
+    const QuietChanges quiet(programChanging_);
+    return Win32ComboBox(control).SelectString(startAfter, prefix);
 }
 
 std::int32_t Win32DialogWindow::ComboEditSel(int controlId) const {
     HWND control = Control(controlId);
-    if (control == nullptr || Row(controlId)->kind != ControlKind::ComboBox) {
-        return -1;
-    }
-    DWORD start = 0;
-    DWORD end = 0;
-    SendMessageW(control, CB_GETEDITSEL, reinterpret_cast<WPARAM>(&start),
-                 reinterpret_cast<LPARAM>(&end));
-    // The control counts UTF-16 units; the framework counts the bytes of the UTF-8 text.
-    const std::wstring text = WindowTextOf(control);
-    const auto startBytes =
-        static_cast<std::uint32_t>(ByteOffsetOfUnit(text, static_cast<int>(start))) & 0xFFFFU;
-    const auto endBytes =
-        static_cast<std::uint32_t>(ByteOffsetOfUnit(text, static_cast<int>(end))) & 0xFFFFU;
-    return static_cast<std::int32_t>(startBytes | (endBytes << 16U));
+    return control != nullptr && IsComboBox(Row(controlId)) ? Win32ComboBox(control).EditSelection()
+                                                            : -1;
 }
 
 void Win32DialogWindow::SetComboEditSel(int controlId, int start, int end) {
     HWND control = Control(controlId);
-    if (control == nullptr || Row(controlId)->kind != ControlKind::ComboBox) {
-        return;
+    if (control != nullptr && IsComboBox(Row(controlId))) {
+        Win32ComboBox(control).SetEditSelection(start, end);
     }
-    const std::wstring text = WindowTextOf(control);
-    const int length = static_cast<int>(text.size());
-    const int from = start < 0 ? length : UnitOfByteOffset(text, start);
-    const int to = end < 0 ? length : UnitOfByteOffset(text, end);
-    SendMessageW(control, CB_SETEDITSEL, 0, MAKELPARAM(from, to));
 }
 
 void Win32DialogWindow::AttachHook(int controlId, ControlHook* hook) {

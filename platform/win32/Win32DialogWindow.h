@@ -2,10 +2,12 @@
 
 #include "platform/DialogUnits.h"
 #include "platform/DialogWindow.h"
+#include "platform/win32/Win32ListOperations.h"
 
 #include <windows.h>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace kitforge {
@@ -84,9 +86,8 @@ private:
                                             LPARAM lParam);
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void HandleControlCommand(int controlId, int code);
-    // Sends a message to a control with its notifications to the dialog held back, as a
-    // change made by the program is none the user made.
-    LRESULT SendQuietly(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
+    void FollowTypedText(int controlId);
+    std::optional<Win32ListOperations> List(int controlId) const;
     void CenterOverOwner();
     // The control's box in pixels of the client area, as the dialog manager placed it.
     RECT TemplateRect(const ControlTemplate& row) const;
@@ -97,6 +98,8 @@ private:
     const DialogTemplate& template_;
     HWND window_ = nullptr;
     HWND ownerWindow_ = nullptr;
+    // The control that takes the focus when the dialog, made hidden, is first shown.
+    HWND pendingFocus_ = nullptr;
     bool ready_ = false;
     bool programChanging_ = false;
     std::map<int, ControlHook*> hooks_;

@@ -6,6 +6,7 @@
 #include "platform/win32/Win32DialogWindow.h"
 #include "platform/win32/Win32ModalLoop.h"
 #include "platform/win32/Win32Text.h"
+#include "platform/win32/Win32WindowText.h"
 
 #include <commctrl.h>
 
@@ -47,13 +48,6 @@ Win32ProgressWindow*& OpenWindow() {
 bool& HoldRequested() {
     static bool hold = false;
     return hold;
-}
-
-std::wstring WindowTextOf(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    const int length = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
-    text.resize(static_cast<std::size_t>(std::max(length, 0)));
-    return text;
 }
 
 }  // namespace

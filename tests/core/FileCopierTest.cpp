@@ -2,13 +2,11 @@
 
 #if !defined(_WIN32)
 #include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +21,7 @@
 #include "installer_files/FileCopier.h"
 #include "options/OptionsFileName.h"
 #include "platform/FileSystem.h"
+#include "tests/support/KilledChild.h"
 #include "tests/support/PosixOnly.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/Unprivileged.h"
@@ -466,27 +465,19 @@ TEST_F(FileCopierRun, ReportsAnOutputFolderThatCannotBeCreated) {
 }
 
 TEST_F(FileCopierRun, NextCopyRemovesTheTemporaryFileOfAKilledCopy) {
-    KITFORGE_POSIX_ONLY("fork and kill -9");
-#if !defined(_WIN32)
     Write(source_ / "a", "a");
     Write(source_ / "big", std::string(3 * kMiB, 'b'));
     fs::create_directory(output_);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    test::RunKilledChild(root_, [](const fs::path& root) {
         HookedProgress killAfterOneStep([](std::uint64_t bytesDone) {
             if (bytesDone > 1) {
-                ::raise(SIGKILL);
+                test::KillThisProcess();
             }
         });
         CopyPlan plan;
-        static_cast<void>(plan.Read(source_));
-        static_cast<void>(FileCopier(killAfterOneStep).Run(plan, output_));
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+        static_cast<void>(plan.Read(root / "source/"));
+        static_cast<void>(FileCopier(killAfterOneStep).Run(plan, root / "output/"));
+    });
     const std::vector<std::string> left = NamesIn(output_);
     ASSERT_EQ(left.size(), 2u);
     EXPECT_EQ(left[1], "a");
@@ -496,7 +487,6 @@ TEST_F(FileCopierRun, NextCopyRemovesTheTemporaryFileOfAKilledCopy) {
     ASSERT_TRUE(Copy().Succeeded());
 
     EXPECT_EQ(NamesIn(output_), (std::vector<std::string>{"a", "big"}));
-#endif
 }
 
 TEST_F(FileCopierRun, RemovesOnlyItsOwnTemporaryNamesAndNeverALinkOrFolder) {

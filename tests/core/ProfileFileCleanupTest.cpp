@@ -4,13 +4,11 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -22,6 +20,7 @@
 #include "options/OptionsFile.h"
 #include "options/ProfileFile.h"
 #include "platform/LockedFile.h"
+#include "tests/support/KilledChild.h"
 #include "tests/support/PosixOnly.h"
 #include "tests/support/TempDir.h"
 
@@ -44,18 +43,6 @@ struct stat StatusOf(const std::string& path) {
     return status;
 }
 
-// Runs body in a child process that SIGKILL ends where body raises it, as a kill -9 would.
-void RunKilledChild(const std::function<void()>& body) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        body();
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
-}
 #endif
 
 class TemporaryFileTest : public ::testing::Test {
@@ -124,12 +111,12 @@ TEST_F(TemporaryFileTest, AbandonedFileOfEitherKindLeavesNothing) {
 }
 
 TEST_F(TemporaryFileTest, WriterKilledBeforeTheNameLeavesNothing) {
-    KITFORGE_POSIX_ONLY("fork and kill -9");
+    KITFORGE_POSIX_ONLY("unnamed files of the POSIX backend");
 #if !defined(_WIN32)
-    RunKilledChild([this] {
+    test::RunKilledChild(folder_.Path(), [this](const std::filesystem::path&) {
         TemporaryFile temporary(target_);
         if (temporary.IsUnnamed() && temporary.Finish(std::string(1 << 20, 'x'), like_)) {
-            ::raise(SIGKILL);
+            test::KillThisProcess();
         }
     });
     EXPECT_EQ(test::NamesIn(folder_.Path().string()), std::vector<std::string>{"Instopt.ini"});
@@ -140,14 +127,9 @@ TEST_F(TemporaryFileTest, WriterKilledBeforeTheNameLeavesNothing) {
 class ProfileFileCleanup : public TemporaryFileTest {};
 
 TEST_F(ProfileFileCleanup, WriterKilledBetweenNameAndRenameIsCleanedUpByTheNextWrite) {
-    KITFORGE_POSIX_ONLY("fork and kill -9");
-#if !defined(_WIN32)
-    RunKilledChild([this] {
-        const auto killBeforeRename = [](const std::string&) {
-            ::raise(SIGKILL);
-            return false;
-        };
-        ProfileFile(target_).Update(ReplaceWithNew, killBeforeRename);
+    test::RunKilledChild(folder_.Path(), [](const std::filesystem::path& folder) {
+        const auto killBeforeRename = [](const std::string&) -> bool { test::KillThisProcess(); };
+        ProfileFile((folder / "Instopt.ini").string()).Update(ReplaceWithNew, killBeforeRename);
     });
     const std::vector<std::string> left = test::NamesIn(folder_.Path().string());
     ASSERT_EQ(left.size(), 2u) << "the kill hit the one moment a name exists";
@@ -156,7 +138,6 @@ TEST_F(ProfileFileCleanup, WriterKilledBetweenNameAndRenameIsCleanedUpByTheNextW
     ASSERT_TRUE(ProfileFile(target_).Update(ReplaceWithNew));
     EXPECT_EQ(test::NamesIn(folder_.Path().string()), std::vector<std::string>{"Instopt.ini"});
     EXPECT_EQ(test::ReadFile(target_), "[New]\nA=1\n");
-#endif
 }
 
 TEST_F(ProfileFileCleanup, RemovesOnlyThisFilesTemporaryNames) {
@@ -280,6 +261,16 @@ TEST_F(ProfileFileLock, FailsOnALockHeldLongerThanTheWait) {
     EXPECT_FALSE(ProfileFile(target_, std::chrono::milliseconds(100)).Update(ReplaceWithNew));
     EXPECT_EQ(test::ReadFile(target_), "[Old]\n");
     EXPECT_EQ(test::NamesIn(folder_.Path().string()), std::vector<std::string>{"Instopt.ini"});
+}
+
+// A lock on Windows also bars other handles from the bytes it covers: the writers' lock must
+// leave the contents to readers. Wine bars no reads under a lock, so only Windows itself can
+// catch a lock over the contents here.
+TEST_F(ProfileFileLock, AReaderDoesNotWaitForAWritersLock) {
+    test::WriteFile(target_, "[Old]\nA=1\n");
+    LockHolder holder(target_);
+    ASSERT_TRUE(holder.Locked());
+    EXPECT_EQ(OptionsFile(target_).ReadString("Old", "A"), "1");
 }
 
 // Finish gives all its writes one deadline: a stuck lock costs that wait once, not once per

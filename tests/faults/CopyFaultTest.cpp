@@ -1,17 +1,18 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/Driver.h"
+#include "platform/ProgramPaths.h"
 #include "res/DialogIds.h"
 #include "res/OutputFolderTemplate.h"
 #include "res/SourceFolderTemplate.h"
 #include "tests/faults/support/FaultFiles.h"
 #include "tests/faults/support/FaultSteps.h"
 #include "tests/faults/support/ScopedMount.h"
+#include "tests/support/PosixOnly.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WizardSteps.h"
@@ -46,7 +47,10 @@ protected:
     // The options file comes read-only, as from a CD: only a completed copy makes it writable.
     void WriteSource(const std::vector<std::pair<std::string, std::string>>& files) const {
         for (const auto& [name, contents] : files) {
-            ::chmod(dir.Write("cd/Setup/" + name, contents).c_str(), 0444);
+            std::filesystem::permissions(dir.Write("cd/Setup/" + name, contents),
+                                         std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::group_read |
+                                             std::filesystem::perms::others_read);
         }
     }
 
@@ -58,13 +62,13 @@ protected:
     }
 
     std::string CopyQuestion() const {
-        return "This will copy the files from \"" + source + "/\" to \"" + output +
-               "/\".\n\nWould you like to continue with the copying?";
+        return "This will copy the files from \"" + source + kFolderSeparator + "\" to \"" +
+               output + kFolderSeparator + "\".\n\nWould you like to continue with the copying?";
     }
 
     std::string AlreadyContains() const {
-        return "The Folder \"" + output +
-               "/\" already contains Morvik installer files.\n\n"
+        return "The Folder \"" + output + kFolderSeparator +
+               "\" already contains Morvik installer files.\n\n"
                "Would you like to replace the existing files?";
     }
 
@@ -106,6 +110,10 @@ TEST_F(CopyFaults, FullOutputFolderShowsTheErrorAndLeavesEveryFileWhole) {
 }
 
 TEST_F(CopyFaults, UnreadableSourceFileIsNamedAndNothingIsWritten) {
+    if constexpr (!kPosixSystem) {
+        EndBeforeSkip();
+        GTEST_SKIP() << "POSIX only: links made by an unprivileged program";
+    }
     dir.Write("out/Instopt.ini", kOptions);
     dir.Write("out/a.cab", "old a");
     WriteSource({{"Instopt.ini", std::string(kOptions)}, {"a.cab", "new a"}});

@@ -11,10 +11,10 @@
 // creates the ready file, then waits until the barrier file exists. It prints how long Finish
 // took and exits 0 once the program has ended without a driver failure.
 
-#include <unistd.h>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -119,7 +119,8 @@ bool ReachComponentsPage() {
 
 bool WaitForBarrier(const std::string& barrier) {
     const auto deadline = std::chrono::steady_clock::now() + kBarrierWait;
-    while (::access(barrier.c_str(), F_OK) != 0) {
+    std::error_code error;
+    while (!std::filesystem::exists(barrier, error)) {
         if (std::chrono::steady_clock::now() > deadline) {
             return Expect(false, "the barrier file never appeared");
         }

@@ -2,12 +2,9 @@
 //
 //   LockHolder FILE READY-FILE MILLISECONDS
 //
-// It takes an exclusive flock on FILE, creates READY-FILE, holds the lock for the given time
-// (0: until it is killed) and exits 0; 1 when the lock cannot be taken, 2 on bad arguments.
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
+// It takes the writers' lock on FILE as the program's own writers take it, creates READY-FILE,
+// holds the lock for the given time (0: until it is killed) and exits 0; 1 when the lock cannot
+// be taken, 2 on bad arguments.
 
 #include <charconv>
 #include <chrono>
@@ -15,6 +12,9 @@
 #include <fstream>
 #include <string_view>
 #include <thread>
+
+#include "platform/FileSystem.h"
+#include "platform/LockedFile.h"
 
 int main(int argc, char** argv) {
     long milliseconds = -1;
@@ -26,18 +26,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: LockHolder FILE READY-FILE MILLISECONDS\n");
         return 2;
     }
-    const int file = ::open(argv[1], O_RDONLY | O_CLOEXEC);
-    if (file < 0 || ::flock(file, LOCK_EX) != 0) {
-        std::perror("LockHolder");
+    kitforge::LockedFile file;
+    if (file.Open(kitforge::PathFromText(argv[1]), kitforge::LockedFile::Clock::now()) !=
+        kitforge::LockedFile::State::Locked) {
+        std::fprintf(stderr, "LockHolder: cannot lock %s\n", argv[1]);
         return 1;
     }
-    std::ofstream(argv[2]) << ::getpid() << '\n';
+    std::ofstream(kitforge::PathFromText(argv[2])) << "locked\n";
     if (milliseconds == 0) {
         for (;;) {
-            ::pause();
+            std::this_thread::sleep_for(std::chrono::hours(1));
         }
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-    ::close(file);
     return 0;
 }

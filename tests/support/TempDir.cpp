@@ -8,6 +8,16 @@
 
 namespace kitforge::test {
 
+namespace {
+
+// Test texts are UTF-8, as the program's are; a path made from plain chars would read them in
+// the ANSI code page on Windows.
+std::filesystem::path Utf8Path(std::string_view text) {
+    return {std::u8string_view(reinterpret_cast<const char8_t*>(text.data()), text.size())};
+}
+
+}  // namespace
+
 // create_directory refuses nothing that exists, so a folder it made is this test's alone.
 TempDir::TempDir() {
     constexpr int kAttempts = 100;
@@ -36,11 +46,11 @@ TempDir::~TempDir() {
 }
 
 std::string TempDir::operator/(std::string_view name) const {
-    return (path_ / name).string();
+    return (path_ / Utf8Path(name)).string();
 }
 
 std::string TempDir::Write(std::string_view name, std::string_view contents) const {
-    const std::filesystem::path file = path_ / name;
+    const std::filesystem::path file = path_ / Utf8Path(name);
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     std::ofstream(file, std::ios::binary) << contents;
@@ -48,20 +58,20 @@ std::string TempDir::Write(std::string_view name, std::string_view contents) con
 }
 
 std::string ReadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(Utf8Path(path), std::ios::binary);
     std::ostringstream contents;
     contents << file.rdbuf();
     return contents.str();
 }
 
 void WriteFile(const std::string& path, std::string_view bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    std::ofstream(Utf8Path(path), std::ios::binary | std::ios::trunc) << bytes;
 }
 
 std::vector<std::string> NamesIn(const std::string& folder) {
     std::vector<std::string> names;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    for (const auto& entry : std::filesystem::directory_iterator(Utf8Path(folder), error)) {
         names.push_back(entry.path().filename().string());
     }
     std::sort(names.begin(), names.end());

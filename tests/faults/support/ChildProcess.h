@@ -1,8 +1,7 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,19 +21,19 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     bool IsRunning();
-    pid_t Id() const { return pid_; }
 
-    // Sends SIGKILL, as kill -9 does, and reaps the process.
+    // Ends the process at once, as kill -9 does (TerminateProcess on Windows), and reaps it.
     void Kill();
     // The exit code once the process has ended, or nothing if it is still running after
-    // timeout (it is left running) or ended by a signal (see KilledBySignal).
+    // timeout (it is left running) or was killed (see KilledBySignal).
     std::optional<int> Wait(std::chrono::milliseconds timeout);
     bool KilledBySignal() const { return signalled_; }
 
 private:
     bool Reap(bool block);
 
-    pid_t pid_ = -1;
+    struct Process;
+    std::unique_ptr<Process> process_;
     bool ended_ = false;
     bool signalled_ = false;
     int exitCode_ = -1;

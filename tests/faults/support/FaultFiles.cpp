@@ -1,7 +1,5 @@
 #include "tests/faults/support/FaultFiles.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -11,7 +9,8 @@ namespace kitforge::test {
 
 bool WaitForFile(const std::string& path, std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (::access(path.c_str(), F_OK) != 0) {
+    std::error_code error;
+    while (!std::filesystem::exists(path, error)) {
         if (std::chrono::steady_clock::now() > deadline) {
             return false;
         }

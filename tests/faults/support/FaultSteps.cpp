@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ProgramPaths.h"
+
 namespace kitforge::test {
 
 void AnswerMessage(bool question, const std::string& text, Answer answer) {
@@ -15,7 +17,7 @@ void AnswerMessage(bool question, const std::string& text, Answer answer) {
 
 std::string CannotOpenWarning(const std::string& outputFolder) {
     return "Cannot open Instopt.ini for writing in the folder you specified,\r\n\"" + outputFolder +
-           "/\"";
+           kFolderSeparator + "\"";
 }
 
 std::string CannotWriteWarning(const std::string& optionsFile) {

@@ -1,11 +1,44 @@
 #include "tests/faults/support/ScopedMount.h"
 
+#include <utility>
+
+#if defined(_WIN32)
+
+namespace kitforge::test {
+
+// Windows mounts no file system into a folder for a test: the tests that need one skip.
+ScopedMount ScopedMount::Tmpfs(const std::string& folder, const std::string&) {
+    ScopedMount mount(folder);
+    mount.error_ = "POSIX only: a tmpfs mounted on a folder";
+    return mount;
+}
+
+ScopedMount ScopedMount::ReadOnly(const std::string& folder) {
+    ScopedMount mount(folder);
+    mount.error_ = "POSIX only: a read-only bind mount";
+    return mount;
+}
+
+ScopedMount::~ScopedMount() = default;
+
+ScopedMount::ScopedMount(ScopedMount&& other) noexcept
+    : folder_(std::move(other.folder_)),
+      mounted_(std::exchange(other.mounted_, false)),
+      error_(std::move(other.error_)) {}
+
+void ScopedMount::Fail(const std::string& what) {
+    error_ = what + " on " + folder_ + " failed";
+}
+
+}  // namespace kitforge::test
+
+#else
+
 #include <sys/mount.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <utility>
 
 namespace kitforge::test {
 
@@ -56,3 +89,5 @@ void ScopedMount::Fail(const std::string& what) {
 }
 
 }  // namespace kitforge::test
+
+#endif
