@@ -193,7 +193,7 @@ TEST_F(BadInput, OddFolderTextsAreCopiedIntoShownAndWrittenAsTheyStand) {
         dir.Write(sourceName + "/setup.exe", "program");
         const std::string source = dir / sourceName;
         const std::string output = dir / ("out" + std::to_string(i) + "/" + c.folder);
-        std::filesystem::create_directories(output);
+        std::filesystem::create_directories(Utf8Path(output));
 
         EnterFolder(IDD_OUTPUT_FOLDER, IDC_OUTPUT_FOLDER, IDC_BROWSE_OUTPUT, output);
         Driver::Click(IDD_OUTPUT_FOLDER, IDC_NEXT);
