@@ -191,7 +191,9 @@ bool SelectInBrowser(const std::string& path) {
         ReportDriverFailure("cannot browse to " + path);
         return false;
     }
-    SendMessageW(browser, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(wide.c_str()));
+    // The shell reads "/" in a path as no separator, as a user sees the path in its tree.
+    const std::wstring shown = std::filesystem::path(wide).lexically_normal().wstring();
+    SendMessageW(browser, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(shown.c_str()));
     return true;
 }
 

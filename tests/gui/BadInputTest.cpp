@@ -188,11 +188,12 @@ TEST_F(BadInput, OddFolderTextsAreCopiedIntoShownAndWrittenAsTheyStand) {
             continue;
         }
         StartCase(i == 0);
-        const std::string sourceName = "cd" + std::to_string(i) + "/" + c.folder;
+        // Joined as the browser reports a path that it was sent to.
+        const std::string sourceName = "cd" + std::to_string(i) + kFolderSeparator + c.folder;
         dir.Write(sourceName + "/Instopt.ini", FolderOptions(c.folder, false));
         dir.Write(sourceName + "/setup.exe", "program");
         const std::string source = dir / sourceName;
-        const std::string output = dir / ("out" + std::to_string(i) + "/" + c.folder);
+        const std::string output = dir / ("out" + std::to_string(i) + kFolderSeparator + c.folder);
         std::filesystem::create_directories(Utf8Path(output));
 
         EnterFolder(IDD_OUTPUT_FOLDER, IDC_OUTPUT_FOLDER, IDC_BROWSE_OUTPUT, output);
