@@ -194,7 +194,9 @@ bool SelectInBrowser(const std::string& path) {
         ReportDriverFailure("cannot browse to " + path);
         return false;
     }
-    SendMessageW(browser, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(wide.c_str()));
+    // The shell reads "/" in a path as no separator, as a user sees the path in its tree.
+    const std::wstring shown = std::filesystem::path(wide).lexically_normal().wstring();
+    SendMessageW(browser, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(shown.c_str()));
     return true;
 }
 
@@ -550,9 +552,8 @@ std::optional<OpenBrowser> Driver::Browser() {
 }
 
 void Driver::BrowseTo(const std::string& path) {
-    // Wine's browser at times leaves a selection it was sent unmade, while it still fills its
-    // tree: the driver selects again, as a user clicks again, until the browser reports the
-    // folder or the time is up.
+    // Wine's browser at times leaves a selection it was sent unmade: the driver selects again,
+    // as a user clicks again, until the browser reports the folder or the time is up.
     const auto giveUp = std::chrono::steady_clock::now() + kBrowseTimeout;
     std::string selected;
     do {

@@ -22,14 +22,14 @@ namespace {
 // Rounds of the settle marker: each lets the work queued in the round before run first.
 constexpr int kSettleRounds = 4;
 constexpr UINT kRunMessage = WM_APP;
-constexpr UINT_PTR kAfterInputTimer = 1;
+constexpr UINT_PTR kIdleTimer = 1;
 constexpr wchar_t kWindowClass[] = L"KitforgeDriver";
 
 struct UserInterface {
     HWND window = nullptr;
-    // Functions that wait for the timer, which the loop hands out only once no input and no
+    // Functions that wait for the timer, which the queue hands out only once no input and no
     // posted message is left.
-    std::vector<std::function<void()>> afterInput;
+    std::vector<std::function<void()>> whenIdle;
 };
 
 // The window is set by RunWithUserInterface before the test thread starts; the rest belongs
@@ -44,26 +44,27 @@ Driver::FailureReporter& Reporter() {
     return reporter;
 }
 
-void RunWaitingForInput() {
-    KillTimer(Ui().window, kAfterInputTimer);
-    const std::vector<std::function<void()>> waiting = std::move(Ui().afterInput);
-    Ui().afterInput.clear();
+void RunWaitingForIdle() {
+    KillTimer(Ui().window, kIdleTimer);
+    const std::vector<std::function<void()>> waiting = std::move(Ui().whenIdle);
+    Ui().whenIdle.clear();
     for (const auto& function : waiting) {
         function();
     }
 }
 
-// Runs the function once the thread has handled its input. Posted messages come out of the
-// queue before input does, so a function that posted itself again while input waited would
-// keep the input from ever being handled.
-void RunAfterInput(std::function<void()> function) {
-    Ui().afterInput.push_back(std::move(function));
-    SetTimer(Ui().window, kAfterInputTimer, USER_TIMER_MINIMUM, nullptr);
+// Runs the function from a timer, whose message the queue hands out only once no posted
+// message and no input is left. A function that posted itself again at once would keep input
+// from ever being handled (posted messages come first), and a loop that handles messages until
+// none is left (the copy's pump, the busy wait's) from ever ending.
+void RunWhenIdle(std::function<void()> function) {
+    Ui().whenIdle.push_back(std::move(function));
+    SetTimer(Ui().window, kIdleTimer, USER_TIMER_MINIMUM, nullptr);
 }
 
 LRESULT CALLBACK DriverWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_TIMER && wParam == kAfterInputTimer) {
-        RunWaitingForInput();
+    if (message == WM_TIMER && wParam == kIdleTimer) {
+        RunWaitingForIdle();
         return 0;
     }
     if (message != kRunMessage) {
@@ -146,12 +147,12 @@ void PostSettleMarker(const std::shared_ptr<Settling>& settling, int rounds) {
         if (settling->abandoned) {
             return;
         }
-        if (CopyRunning() || InBusyWait() || PostedWorkWaits()) {
-            PostSettleMarker(settling, rounds);
+        if (CopyRunning() || InBusyWait() || InputWaits()) {
+            RunWhenIdle([settling, rounds] { PostSettleMarker(settling, rounds); });
             return;
         }
-        if (InputWaits()) {
-            RunAfterInput([settling, rounds] { PostSettleMarker(settling, rounds); });
+        if (PostedWorkWaits()) {
+            PostSettleMarker(settling, rounds);
             return;
         }
         if (rounds > 0) {

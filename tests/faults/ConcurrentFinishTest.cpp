@@ -46,7 +46,7 @@ std::vector<std::string> ExpectedLines() {
 TEST(ConcurrentFinish, TwoWizardsFinishingOnOneFolderLoseNoKey) {
     TempDir dir;
     const std::string output = dir / "out";
-    const std::string options = dir / "out/Instopt.ini";
+    const std::string options = Utf8Text(dir.Path() / "out" / "Instopt.ini");
     const std::string barrier = dir / "barrier";
     dir.Write("out/Instopt.ini", kOriginal);
     for (int round = 0; round < kRounds; ++round) {

@@ -47,7 +47,7 @@ class KillDuringFinish : public testing::Test {
 protected:
     TempDir dir;
     std::string output = dir / "out";
-    std::string options = dir / "out/Instopt.ini";
+    std::string options = Utf8Text(dir.Path() / "out" / "Instopt.ini");
     std::string ready = dir / "ready";
     std::string log = dir / "runner.log";
     std::vector<std::string> states =

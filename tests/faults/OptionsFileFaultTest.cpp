@@ -36,7 +36,7 @@ class OptionsFileFaults : public WizardTest {
 protected:
     TempDir dir;
     std::string output = dir / "out";
-    std::string options = dir / "out/Instopt.ini";
+    std::string options = Utf8Text(dir.Path() / "out" / "Instopt.ini");
     std::string ready = dir / "locked";
 
     void SetUp() override {

@@ -17,6 +17,7 @@
 #include "res/OutputFolderTemplate.h"
 #include "res/SettingsTemplate.h"
 #include "res/SourceFolderTemplate.h"
+#include "tests/support/PosixOnly.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WizardSteps.h"
@@ -166,28 +167,34 @@ TEST_F(BadInput, OddFolderTextsAreCopiedIntoShownAndWrittenAsTheyStand) {
     struct Case {
         std::string name;
         std::string folder;
+        // Windows refuses quotes in a file name and drops a space at its end.
+        bool posixOnly = false;
     };
     const std::vector<Case> cases = {
         {"spaces", "Morvik  Setup files"},
         {"an ampersand", "Tom & Jerry"},
-        {"quotes", "say \"cheese\" 'now'"},
+        {"quotes", "say \"cheese\" 'now'", true},
         {"non-ASCII letters",
          "Gr\xc3\xb6\xc3\x9f"
          "e \xc3\x91"
          "and\xc3\xba \xce\x95\xce\xbb\xce\xbb\xce\xac\xce\xb4\xce\xb1"},
         {"300 characters", std::string(150, 'd') + "/" + std::string(149, 'e')},
-        {"a trailing space", "trailing "},
+        {"a trailing space", "trailing ", true},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.name);
+        if (c.posixOnly && !kPosixSystem) {
+            continue;
+        }
         StartCase(i == 0);
-        const std::string sourceName = "cd" + std::to_string(i) + "/" + c.folder;
+        // Joined as the browser reports a path that it was sent to.
+        const std::string sourceName = "cd" + std::to_string(i) + kFolderSeparator + c.folder;
         dir.Write(sourceName + "/Instopt.ini", FolderOptions(c.folder, false));
         dir.Write(sourceName + "/setup.exe", "program");
         const std::string source = dir / sourceName;
-        const std::string output = dir / ("out" + std::to_string(i) + "/" + c.folder);
-        std::filesystem::create_directories(output);
+        const std::string output = dir / ("out" + std::to_string(i) + kFolderSeparator + c.folder);
+        std::filesystem::create_directories(Utf8Path(output));
 
         EnterFolder(IDD_OUTPUT_FOLDER, IDC_OUTPUT_FOLDER, IDC_BROWSE_OUTPUT, output);
         Driver::Click(IDD_OUTPUT_FOLDER, IDC_NEXT);

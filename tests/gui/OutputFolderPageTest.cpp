@@ -1,6 +1,7 @@
 #include "app/WizardState.h"
 #include "platform/Driver.h"
 #include "platform/Notify.h"
+#include "platform/ProgramPaths.h"
 #include "res/DialogIds.h"
 #include "res/OutputFolderTemplate.h"
 #include "tests/support/ProgramRun.h"
@@ -75,7 +76,7 @@ TEST_F(OutputFolderPage, NextKeepsTheFolderAsTypedAndForgetsTheCopyOnlyWhenItCha
 
     Driver::Click(IDD_SOURCE_FOLDER, IDC_BACK);
     Driver::Perform([&state] {
-        state.outputFolder = "/tmp/out/";
+        state.outputFolder = std::string("/tmp/out") + kFolderSeparator;
         state.filesCopied = true;
     });
     Driver::Click(IDD_OUTPUT_FOLDER, IDC_NEXT);

@@ -2,7 +2,9 @@
 
 #include "app/WizardState.h"
 #include "platform/Driver.h"
+#include "res/DialogIds.h"
 #include "settings/SettingsTable.h"
+#include "tests/support/WizardSteps.h"
 
 namespace kitforge::test {
 
@@ -20,6 +22,10 @@ void WizardTest::SetUp() {
 }
 
 void WizardTest::TearDown() {
+    // A test skipped on this system leaves the wizard on the page that SetUp opened.
+    if (IsSkipped() && Driver::IsRunning()) {
+        CancelOn(IDD_OUTPUT_FOLDER);
+    }
     Driver::EndRun();
     application_.reset();
 }

@@ -8,15 +8,14 @@
 
 namespace kitforge::test {
 
-namespace {
-
-// Test texts are UTF-8, as the program's are; a path made from plain chars would read them in
-// the ANSI code page on Windows.
 std::filesystem::path Utf8Path(std::string_view text) {
     return {std::u8string_view(reinterpret_cast<const char8_t*>(text.data()), text.size())};
 }
 
-}  // namespace
+std::string Utf8Text(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return {reinterpret_cast<const char*>(text.data()), text.size()};
+}
 
 // create_directory refuses nothing that exists, so a folder it made is this test's alone.
 TempDir::TempDir() {
@@ -46,7 +45,7 @@ TempDir::~TempDir() {
 }
 
 std::string TempDir::operator/(std::string_view name) const {
-    return (path_ / Utf8Path(name)).string();
+    return Utf8Text(path_ / Utf8Path(name));
 }
 
 std::string TempDir::Write(std::string_view name, std::string_view contents) const {
@@ -54,7 +53,7 @@ std::string TempDir::Write(std::string_view name, std::string_view contents) con
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     std::ofstream(file, std::ios::binary) << contents;
-    return file.string();
+    return Utf8Text(file);
 }
 
 std::string ReadFile(const std::string& path) {
@@ -72,7 +71,7 @@ std::vector<std::string> NamesIn(const std::string& folder) {
     std::vector<std::string> names;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(Utf8Path(folder), error)) {
-        names.push_back(entry.path().filename().string());
+        names.push_back(Utf8Text(entry.path().filename()));
     }
     std::sort(names.begin(), names.end());
     return names;

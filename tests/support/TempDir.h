@@ -25,6 +25,11 @@ private:
     std::filesystem::path path_;
 };
 
+// Test texts are UTF-8, as the program's are; a path made from plain chars, or read back as
+// them, would go through the ANSI code page on Windows.
+std::filesystem::path Utf8Path(std::string_view text);
+std::string Utf8Text(const std::filesystem::path& path);
+
 std::string ReadFile(const std::string& path);
 // Replaces the file's bytes, making it if it is missing.
 void WriteFile(const std::string& path, std::string_view bytes);
