@@ -16,6 +16,7 @@
 #include "res/OutputFolderTemplate.h"
 #include "res/SourceFolderTemplate.h"
 #include "tests/support/PosixOnly.h"
+#include "tests/support/WineOnly.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WizardSteps.h"
@@ -519,6 +520,7 @@ TEST_F(SourceFolderPage, HoldEndsWithACopyThatFailsBeforeItsFirstFile) {
 }
 
 TEST_F(SourceFolderPage, BrowserOpensAtTheSetupFolderBesideTheProgramsFolder) {
+    KITFORGE_NOT_UNDER_WINE("its folder browser at times takes no selection after its first");
     TempDir dir;
     fs::create_directories(dir.Path() / "Setup");
     fs::create_directories(dir.Path() / "R&D");
