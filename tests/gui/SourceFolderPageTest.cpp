@@ -16,9 +16,9 @@
 #include "res/OutputFolderTemplate.h"
 #include "res/SourceFolderTemplate.h"
 #include "tests/support/PosixOnly.h"
-#include "tests/support/WineOnly.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WineOnly.h"
 #include "tests/support/WizardSteps.h"
 
 namespace kitforge::test {
