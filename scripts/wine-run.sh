@@ -55,4 +55,12 @@ if [ ! -e "$prefix.made" ]; then
     make_prefix
 fi
 
-exec wine "$@"
+# The Wine server and the services that the first program of a session starts outlive it and
+# keep whatever output it had open, and CTest waits for a test's output to close. The program
+# therefore writes into a file of its own, shown once it has ended.
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+status=0
+wine "$@" </dev/null >"$log" 2>&1 || status=$?
+cat "$log"
+exit "$status"
