@@ -6,6 +6,7 @@
 
 #include "base/AsciiCase.h"
 #include "platform/FileSystem.h"
+#include "platform/FolderListing.h"
 #include "platform/ProgramPaths.h"
 
 namespace kitforge {
@@ -13,16 +14,14 @@ namespace kitforge {
 namespace {
 
 std::optional<std::string> FirstMatch(const std::string& folder, std::string_view name) {
-    std::optional<std::string> best;
     std::error_code error;
-    std::filesystem::directory_iterator entry(PathFromText(folder), error);
-    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-        std::string entryName = TextFromPath(entry->path().filename());
-        if (EqualsIgnoringAsciiCase(entryName, name) && (!best || entryName < *best)) {
-            best = std::move(entryName);
+    // Sorted by name, so the first match is the least.
+    for (FolderEntry& entry : ListFolderEntries(PathFromText(folder), error)) {
+        if (EqualsIgnoringAsciiCase(entry.name, name)) {
+            return std::move(entry.name);
         }
     }
-    return best;
+    return std::nullopt;
 }
 
 }  // namespace

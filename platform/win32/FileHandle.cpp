@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 #include <utility>
+#include "platform/win32/SystemPath.h"
 
 namespace kitforge {
 
@@ -27,7 +28,7 @@ FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
 
 FileHandle FileHandle::Open(const std::filesystem::path& path, DWORD access, DWORD share,
                             DWORD disposition, DWORD flags) {
-    return FileHandle(::CreateFileW(path.c_str(), access, share, nullptr, disposition,
+    return FileHandle(::CreateFileW(SystemPath(path).c_str(), access, share, nullptr, disposition,
                                     flags == 0 ? FILE_ATTRIBUTE_NORMAL : flags, nullptr));
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/win32/SystemPath.h"
 #include "platform/win32/WideText.h"
 
 namespace kitforge {
@@ -27,8 +28,8 @@ struct FindCloser {
 void RemoveLeftoverFiles(const fs::path& folder,
                          const std::function<bool(std::string_view name)>& isLeftover) {
     WIN32_FIND_DATAW entry{};
-    const HANDLE first = ::FindFirstFileExW((folder / L"*").c_str(), FindExInfoBasic, &entry,
-                                            FindExSearchNameMatch, nullptr, 0);
+    const HANDLE first = ::FindFirstFileExW(SystemPath(folder / L"*").c_str(), FindExInfoBasic,
+                                            &entry, FindExSearchNameMatch, nullptr, 0);
     if (first == INVALID_HANDLE_VALUE) {
         return;
     }
@@ -36,7 +37,7 @@ void RemoveLeftoverFiles(const fs::path& folder,
     do {
         const DWORD kept = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
         if ((entry.dwFileAttributes & kept) == 0 && isLeftover(TextFromWide(entry.cFileName))) {
-            ::DeleteFileW((folder / entry.cFileName).c_str());
+            ::DeleteFileW(SystemPath(folder / entry.cFileName).c_str());
         }
     } while (::FindNextFileW(first, &entry) != 0);
 }

@@ -7,6 +7,7 @@
 
 #include "platform/win32/FileHandle.h"
 #include "platform/win32/FileLock.h"
+#include "platform/win32/SystemPath.h"
 #include "platform/win32/TemporaryFile.h"
 
 namespace kitforge {
@@ -44,7 +45,7 @@ bool IsNotFound(DWORD error) {
 }
 
 bool IsMissing(const fs::path& path) {
-    return ::GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES &&
+    return ::GetFileAttributesW(SystemPath(path).c_str()) == INVALID_FILE_ATTRIBUTES &&
            IsNotFound(::GetLastError());
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/win32/LeftoverFiles.h"
 #include "platform/win32/SystemError.h"
+#include "platform/win32/SystemPath.h"
 
 namespace kitforge {
 
@@ -18,28 +19,29 @@ constexpr std::string_view kNamePrefix = ".kitforge-copy-";
 constexpr std::string_view kNameEnd = ".tmp";
 
 bool IsFolder(const fs::path& path) {
-    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    const DWORD attributes = ::GetFileAttributesW(SystemPath(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
 // Windows refuses to rename over a read-only file, which every other system allows, so the
 // attribute is taken off the old file for the rename and put back if the rename fails.
 bool RenameOverReadOnly(const fs::path& from, const fs::path& target) {
-    const DWORD attributes = ::GetFileAttributesW(target.c_str());
+    const DWORD attributes = ::GetFileAttributesW(SystemPath(target).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY) == 0 ||
         (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         return false;
     }
     const DWORD writable = attributes & ~DWORD{FILE_ATTRIBUTE_READONLY};
-    if (::SetFileAttributesW(target.c_str(), writable == 0 ? FILE_ATTRIBUTE_NORMAL : writable) ==
-        0) {
+    if (::SetFileAttributesW(SystemPath(target).c_str(),
+                             writable == 0 ? FILE_ATTRIBUTE_NORMAL : writable) == 0) {
         return false;
     }
-    if (::MoveFileExW(from.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING) != 0) {
+    if (::MoveFileExW(SystemPath(from).c_str(), SystemPath(target).c_str(),
+                      MOVEFILE_REPLACE_EXISTING) != 0) {
         return true;
     }
     const DWORD error = ::GetLastError();
-    ::SetFileAttributesW(target.c_str(), attributes);
+    ::SetFileAttributesW(SystemPath(target).c_str(), attributes);
     ::SetLastError(error);
     return false;
 }
@@ -49,7 +51,7 @@ bool RenameOverReadOnly(const fs::path& from, const fs::path& target) {
 StagingFile::~StagingFile() {
     file_.Close();
     if (!committed_ && !path_.empty()) {
-        ::DeleteFileW(path_.c_str());
+        ::DeleteFileW(SystemPath(path_).c_str());
     }
 }
 
@@ -69,7 +71,8 @@ std::error_code StagingFile::CommitAs(const fs::path& target) {
     if (!file_.Close()) {
         return LastSystemError();
     }
-    if (::MoveFileExW(path_.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING) == 0) {
+    if (::MoveFileExW(SystemPath(path_).c_str(), SystemPath(target).c_str(),
+                      MOVEFILE_REPLACE_EXISTING) == 0) {
         const DWORD error = ::GetLastError();
         if (error == ERROR_ACCESS_DENIED && IsFolder(target)) {
             // Said as every other system says it, rather than as a missing permission.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/win32/LeftoverFiles.h"
+#include "platform/win32/SystemPath.h"
 #include "platform/win32/WideText.h"
 
 namespace kitforge {
@@ -40,7 +41,7 @@ TemporaryFile::TemporaryFile(const fs::path& target) {
 TemporaryFile::~TemporaryFile() {
     file_.Close();
     if (!path_.empty() && !committed_) {
-        ::DeleteFileW(path_.c_str());
+        ::DeleteFileW(SystemPath(path_).c_str());
     }
 }
 
@@ -52,7 +53,7 @@ bool TemporaryFile::Finish(std::string_view contents) {
 
 // The file is closed before the replacement, which must open it itself.
 bool TemporaryFile::CommitOver(const fs::path& target) {
-    if (!finished_ || ::ReplaceFileW(target.c_str(), path_.c_str(), nullptr,
+    if (!finished_ || ::ReplaceFileW(SystemPath(target).c_str(), SystemPath(path_).c_str(), nullptr,
                                      REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) == 0) {
         return false;
     }

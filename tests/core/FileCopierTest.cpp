@@ -21,6 +21,7 @@
 #include "installer_files/FileCopier.h"
 #include "options/OptionsFileName.h"
 #include "platform/FileSystem.h"
+#include "platform/FolderListing.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/PosixOnly.h"
 #include "tests/support/TempDir.h"
@@ -153,6 +154,36 @@ TEST_F(FileCopierRun, CopiesTheFolderFilesIntoANewOutputFolderButNoSubfolder) {
     EXPECT_EQ(Read(output / ".hidden"), "dot file");
     EXPECT_EQ(Read(output / "Setup.exe"), Read(source_ / "Setup.exe"));
     EXPECT_EQ(fs::file_size(output / "empty"), 0u);
+}
+
+// Beyond the classic limit of 260 characters on Windows. The working folder holds entries of
+// its own, which a listing that lost the long path would hand the copy in the folder's place.
+TEST_F(FileCopierRun, CopiesBetweenFoldersWithPathsBeyondTheClassicLimit) {
+    const fs::path deep = fs::path(std::string(150, 'd')) / std::string(149, 'e');
+    const fs::path source = root_ / "long-source" / deep;
+    const fs::path output = root_ / "long-output" / deep;
+    fs::create_directories(source / "sub");
+    Write(source / "Setup.exe", "program");
+    Write(source / "Instopt.ini", "[General]\r\n");
+    ASSERT_GT(source.native().size(), 300u);
+    const fs::path previous = fs::current_path();
+    fs::create_directory(root_ / "work");
+    Write(root_ / "work" / "stranger", "not to be copied");
+    fs::current_path(root_ / "work");
+
+    const CopyResult result = Copy(source, output);
+    fs::current_path(previous);
+
+    ASSERT_TRUE(result.Succeeded()) << result.Message();
+    std::error_code error;
+    std::vector<std::string> names;
+    for (const FolderEntry& entry : ListFolderEntries(output, error)) {
+        names.push_back(entry.name);
+    }
+    ASSERT_FALSE(error) << error.message();
+    EXPECT_EQ(names, (std::vector<std::string>{"Instopt.ini", "Setup.exe"}));
+    EXPECT_EQ(Read(output / "Setup.exe"), "program");
+    EXPECT_EQ(Read(output / "Instopt.ini"), "[General]\r\n");
 }
 
 TEST_F(FileCopierRun, KeepsPermissionBitsAndModificationTimes) {

@@ -37,10 +37,16 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
     std::error_code error;
     // Tests leave read-only files and folders behind; give the owner its rights back first.
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(path_, error)) {
-        std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, error);
+    // Stepped with an error code: a destructor must not throw, and a folder the runtime
+    // cannot enter (one beyond MAX_PATH on Windows) would make the plain step throw.
+    std::filesystem::recursive_directory_iterator entry(path_, error);
+    for (; !error && entry != std::filesystem::recursive_directory_iterator();
+         entry.increment(error)) {
+        std::error_code ignored;
+        std::filesystem::permissions(entry->path(), std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ignored);
     }
+    error.clear();
     std::filesystem::remove_all(path_, error);
 }
 
@@ -70,8 +76,9 @@ void WriteFile(const std::string& path, std::string_view bytes) {
 std::vector<std::string> NamesIn(const std::string& folder) {
     std::vector<std::string> names;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(Utf8Path(folder), error)) {
-        names.push_back(Utf8Text(entry.path().filename()));
+    std::filesystem::directory_iterator entry(Utf8Path(folder), error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        names.push_back(Utf8Text(entry->path().filename()));
     }
     std::sort(names.begin(), names.end());
     return names;

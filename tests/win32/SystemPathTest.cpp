@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/win32/SystemPath.h"
+
+namespace kitforge {
+namespace {
+
+TEST(SystemPath, LongPathsTakeTheLongFormAndShortOnesStayAsTheyAre) {
+    const std::wstring longName(300, L'x');
+    const std::wstring working = std::filesystem::current_path().native();
+    struct Case {
+        const char* name;
+        std::wstring path;
+        std::wstring expected;
+    };
+    const std::vector<Case> cases = {
+        {"short", L"C:\\a/b\\..\\c", L"C:\\a/b\\..\\c"},
+        {"long drive path", L"C:\\" + longName, L"\\\\?\\C:\\" + longName},
+        // The long form takes no "/", "." or "..": those are resolved first.
+        {"long with dots and slashes", L"C:/" + longName + L"/./x/../y",
+         L"\\\\?\\C:\\" + longName + L"\\y"},
+        {"long share", L"\\\\server\\share\\" + longName,
+         L"\\\\?\\UNC\\server\\share\\" + longName},
+        {"already long form", L"\\\\?\\C:\\" + longName, L"\\\\?\\C:\\" + longName},
+        {"relative", longName, L"\\\\?\\" + working + L"\\" + longName},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SystemPath(c.path), c.expected);
+    }
+}
+
+}  // namespace
+}  // namespace kitforge
