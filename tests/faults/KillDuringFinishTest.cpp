@@ -14,6 +14,7 @@
 #include "tests/faults/support/FaultPrograms.h"
 #include "tests/faults/support/FinishModel.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WineOnly.h"
 
 namespace kitforge::test {
 namespace {
@@ -138,6 +139,8 @@ protected:
 };
 
 TEST_F(KillDuringFinish, LeavesAWholeOptionsFileAndNothingThatOutlivesTheNextWrite) {
+    KITFORGE_NOT_UNDER_WINE(
+        "its ReplaceFileW is two renames, and a kill between them leaves no file");
     const int finishMilliseconds = CompleteFinish();
     ASSERT_GT(finishMilliseconds, 0);
     // The kills start spread over the time a whole Finish takes, the end of the program
