@@ -8,18 +8,6 @@
 
 namespace kitforge {
 
-namespace {
-
-std::string Folded(std::string_view name) {
-    std::string folded(name);
-    for (char& c : folded) {
-        c = FoldAscii(c);
-    }
-    return folded;
-}
-
-}  // namespace
-
 std::error_code OutputFolderNames::Read(const std::filesystem::path& folder) {
     names_.clear();
     byFolded_.clear();
@@ -29,7 +17,7 @@ std::error_code OutputFolderNames::Read(const std::filesystem::path& folder) {
     // a lookup without regard to case chooses.
     for (const FolderEntry& entry : entries) {
         names_.insert(entry.name);
-        byFolded_.emplace(Folded(entry.name), entry.name);
+        byFolded_.emplace(FoldedAscii(entry.name), entry.name);
     }
     return error;
 }
@@ -38,14 +26,14 @@ const std::string& OutputFolderNames::NameFor(const std::string& name) const {
     if (names_.contains(name)) {
         return name;
     }
-    const auto match = byFolded_.find(Folded(name));
+    const auto match = byFolded_.find(FoldedAscii(name));
     return match != byFolded_.end() ? match->second : name;
 }
 
 void OutputFolderNames::Add(const std::string& name) {
     // A name that matches none of the entries is the first of its folded form.
     if (names_.insert(name).second) {
-        byFolded_.emplace(Folded(name), name);
+        byFolded_.emplace(FoldedAscii(name), name);
     }
 }
 

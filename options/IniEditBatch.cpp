@@ -6,22 +6,10 @@
 
 namespace kitforge {
 
-namespace {
-
-std::string Folded(std::string_view name) {
-    std::string folded(name);
-    for (char& c : folded) {
-        c = FoldAscii(c);
-    }
-    return folded;
-}
-
-}  // namespace
-
 IniEditBatch::IniEditBatch(std::string_view text, std::span<const IniText::Edit> edits)
     : edits_(edits), lineEnd_(IniLineEndFor(text)) {
     for (const IniText::Edit& edit : edits) {
-        sections_.try_emplace(Folded(edit.section));
+        sections_.try_emplace(FoldedAscii(edit.section));
     }
     Index(text);
 }
@@ -29,7 +17,7 @@ IniEditBatch::IniEditBatch(std::string_view text, std::span<const IniText::Edit>
 bool IniEditBatch::Apply() {
     bool changed = false;
     for (const IniText::Edit& edit : edits_) {
-        Section& section = sections_.at(Folded(edit.section));
+        Section& section = sections_.at(FoldedAscii(edit.section));
         changed = (edit.value ? Set(section, edit) : Remove(section, edit.key)) || changed;
     }
     return changed;
@@ -70,7 +58,7 @@ void IniEditBatch::Index(std::string_view text) {
             section->header = index;
         } else if (line.kind == IniLine::Kind::Key) {
             section->keyLines.push_back(index);
-            section->keys[Folded(line.name)].push_back(index);
+            section->keys[FoldedAscii(line.name)].push_back(index);
         }
         stretch = line.next;
     }
@@ -79,7 +67,7 @@ void IniEditBatch::Index(std::string_view text) {
 
 // Only the first section of a name is searched and edited; later ones are text like any other.
 IniEditBatch::Section* IniEditBatch::FirstOfItsName(std::string_view name) {
-    const auto found = sections_.find(Folded(name));
+    const auto found = sections_.find(FoldedAscii(name));
     if (found == sections_.end() || found->second.header != kNone) {
         return nullptr;
     }
@@ -103,7 +91,7 @@ std::uint32_t IniEditBatch::AddLine(std::string_view text, const IniLine& line) 
 bool IniEditBatch::Set(Section& section, const IniText::Edit& edit) {
     if (section.header == kNone) {
         AddSection(section, edit.section);
-    } else if (const auto found = section.keys.find(Folded(edit.key));
+    } else if (const auto found = section.keys.find(FoldedAscii(edit.key));
                found != section.keys.end() && !found->second.empty()) {
         return Replace(found->second.front(), *edit.value);
     }
@@ -153,12 +141,12 @@ void IniEditBatch::InsertKeyLine(Section& section, std::string_view key, std::st
     }
     const std::uint32_t index = Insert(line, after);
     section.keyLines.push_back(index);
-    section.keys[Folded(key)].push_back(index);
+    section.keys[FoldedAscii(key)].push_back(index);
 }
 
 // The key's line goes and so do those of equal keys below it, so that it reads as missing.
 bool IniEditBatch::Remove(Section& section, std::string_view key) {
-    const auto found = section.keys.find(Folded(key));
+    const auto found = section.keys.find(FoldedAscii(key));
     if (found == section.keys.end() || found->second.empty()) {
         return false;
     }
