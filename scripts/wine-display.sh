@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The X display that the Windows GUI tests run on under Wine: one Xvfb for a whole test run.
-#   scripts/wine-display.sh start STATE      starts Xvfb, records its display and process
-#   scripts/wine-display.sh stop STATE       ends the Xvfb that start recorded
+#   scripts/wine-display.sh start STATE [PREFIX]
+#                                            starts Xvfb, records its display and process
+#   scripts/wine-display.sh stop STATE [PREFIX]
+#                                            ends the Xvfb that start recorded
 #   scripts/wine-display.sh run STATE PREFIX PROGRAM.exe [ARGUMENTS...]
 #                                            runs the program under Wine on that display
 # STATE is a file name prefix in the build tree. CTest starts and stops the display as a
@@ -42,6 +44,17 @@ start() {
     echo "Xvfb on :$(cat "$displayfile")"
 }
 
+# A Wine server that a program without a display started (listing the tests at build time
+# does) gives no windows to the programs that come with one: the tests start a server of
+# their own on the display.
+end_wine_server() {
+    local prefix=${1:-}
+    if [ -n "$prefix" ] && [ -d "$prefix" ]; then
+        WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1 || true
+        WINEPREFIX=$prefix wineserver -w >/dev/null 2>&1 || true
+    fi
+}
+
 stop() {
     if [ -s "$state.pid" ]; then
         # The process group that setsid made: timeout and the server under it.
@@ -63,8 +76,14 @@ run() {
 }
 
 case "$command" in
-    start) start ;;
-    stop) stop ;;
+    start)
+        start
+        end_wine_server "${1:-}"
+        ;;
+    stop)
+        stop
+        end_wine_server "${1:-}"
+        ;;
     run) run "$@" ;;
     *)
         echo "unknown command $command" >&2
