@@ -2,87 +2,11 @@
 
 #include <cstdint>
 
+#include "base/Utf16Text.h"
+
 namespace kitforge {
 
 namespace {
-
-constexpr char32_t kEscapeBase = 0xDC00;
-constexpr char32_t kEscapeFirst = 0xDC80;
-constexpr char32_t kEscapeLast = 0xDCFF;
-
-bool IsContinuation(unsigned char byte) {
-    return (byte & 0xC0U) == 0x80U;
-}
-
-// The code point of the well-formed UTF-8 sequence at the start of text and its length, or a
-// length of 0 when the sequence is ill-formed: overlong, a surrogate, beyond U+10FFFF or cut.
-std::size_t DecodeOne(std::string_view text, char32_t& point) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    std::size_t length = 0;
-    char32_t minimum = 0;
-    if (lead < 0x80U) {
-        point = lead;
-        return 1;
-    }
-    if ((lead & 0xE0U) == 0xC0U) {
-        length = 2;
-        minimum = 0x80;
-        point = lead & 0x1FU;
-    } else if ((lead & 0xF0U) == 0xE0U) {
-        length = 3;
-        minimum = 0x800;
-        point = lead & 0x0FU;
-    } else if ((lead & 0xF8U) == 0xF0U) {
-        length = 4;
-        minimum = 0x10000;
-        point = lead & 0x07U;
-    } else {
-        return 0;
-    }
-    if (text.size() < length) {
-        return 0;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (!IsContinuation(byte)) {
-            return 0;
-        }
-        point = (point << 6U) | (byte & 0x3FU);
-    }
-    const bool surrogate = point >= 0xD800 && point <= 0xDFFF;
-    if (point < minimum || point > 0x10FFFF || surrogate) {
-        return 0;
-    }
-    return length;
-}
-
-void AppendWide(std::wstring& wide, char32_t point) {
-    if (point < 0x10000) {
-        wide += static_cast<wchar_t>(point);
-        return;
-    }
-    point -= 0x10000;
-    wide += static_cast<wchar_t>(0xD800 + (point >> 10U));
-    wide += static_cast<wchar_t>(0xDC00 + (point & 0x3FFU));
-}
-
-void AppendUtf8(std::string& text, char32_t point) {
-    if (point < 0x80) {
-        text += static_cast<char>(point);
-    } else if (point < 0x800) {
-        text += static_cast<char>(0xC0U | (point >> 6U));
-        text += static_cast<char>(0x80U | (point & 0x3FU));
-    } else if (point < 0x10000) {
-        text += static_cast<char>(0xE0U | (point >> 12U));
-        text += static_cast<char>(0x80U | ((point >> 6U) & 0x3FU));
-        text += static_cast<char>(0x80U | (point & 0x3FU));
-    } else {
-        text += static_cast<char>(0xF0U | (point >> 18U));
-        text += static_cast<char>(0x80U | ((point >> 12U) & 0x3FU));
-        text += static_cast<char>(0x80U | ((point >> 6U) & 0x3FU));
-        text += static_cast<char>(0x80U | (point & 0x3FU));
-    }
-}
 
 bool IsHighSurrogate(char32_t unit) {
     return unit >= 0xD800 && unit <= 0xDBFF;
@@ -95,20 +19,8 @@ bool IsLowSurrogate(char32_t unit) {
 }  // namespace
 
 std::wstring WideFromText(std::string_view text) {
-    std::wstring wide;
-    wide.reserve(text.size());
-    while (!text.empty()) {
-        char32_t point = 0;
-        std::size_t length = DecodeOne(text, point);
-        if (length == 0) {
-            // One byte at a time, so that the next well-formed sequence is found again.
-            point = kEscapeBase + static_cast<unsigned char>(text[0]);
-            length = 1;
-        }
-        AppendWide(wide, point);
-        text.remove_prefix(length);
-    }
-    return wide;
+    const std::u16string units = Utf16FromText(text);
+    return {units.begin(), units.end()};
 }
 
 std::string TextFromWide(std::wstring_view wide) {
@@ -124,8 +36,8 @@ std::string TextFromWide(std::wstring_view wide) {
                 continue;
             }
         }
-        if (unit >= kEscapeFirst && unit <= kEscapeLast) {
-            text += static_cast<char>(unit - kEscapeBase);
+        if (IsByteEscape(static_cast<char16_t>(unit))) {
+            text += ByteOfEscape(static_cast<char16_t>(unit));
         } else {
             AppendUtf8(text, unit);
         }
