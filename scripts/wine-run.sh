@@ -55,12 +55,40 @@ if [ ! -e "$prefix.made" ]; then
     make_prefix
 fi
 
+# Wine's folder browser walks the shell's tree down to the folder it is sent to, and gives up
+# when a folder on the way loses an entry while it lists it. Test programs run many at a time,
+# each making and removing folders of its own, so each takes one of a fixed set of slots and
+# keeps its folders in that slot's folder: the folders above never change while tests run.
+kSlots=32
+temp_root=$prefix-temp
+take_slot() {
+    local k
+    mkdir -p "$temp_root"
+    for k in $(seq 0 $((kSlots - 1))); do
+        mkdir -p "$temp_root/slot-$k"
+        exec 8>>"$temp_root/slot-$k.lock"
+        if flock -n 8; then
+            slot=$temp_root/slot-$k
+            return
+        fi
+        exec 8>&-
+    done
+    # Every slot is taken: wait for one.
+    k=$(($$ % kSlots))
+    exec 8>>"$temp_root/slot-$k.lock"
+    flock 8
+    slot=$temp_root/slot-$k
+}
+take_slot
+slot=$(cd "$slot" && pwd -P)
+export KITFORGE_TEST_TEMP="Z:${slot//\//\\}"
+
 # The Wine server and the services that the first program of a session starts outlive it and
 # keep whatever output it had open, and CTest waits for a test's output to close. The program
-# therefore writes into a file of its own, shown once it has ended.
-log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+# therefore writes into a file of its own, shown once it has ended; the slot's file is kept,
+# so that no folder on the browser's way loses an entry.
+log=$slot.log
 status=0
-wine "$@" </dev/null >"$log" 2>&1 || status=$?
+wine "$@" 8>&- </dev/null >"$log" 2>&1 || status=$?
 cat "$log"
 exit "$status"

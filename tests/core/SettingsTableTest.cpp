@@ -16,6 +16,7 @@
 #include "options/OptionsFile.h"
 #include "settings/SettingText.h"
 #include "settings/SettingsTable.h"
+#include "tests/support/TempDir.h"
 
 namespace kitforge {
 namespace {
@@ -61,7 +62,7 @@ protected:
     void SetUp() override {
         std::random_device random;
         do {
-            folder_ = fs::temp_directory_path() / ("kitforge-settings-" + std::to_string(random()));
+            folder_ = test::TestTempFolder() / ("kitforge-settings-" + std::to_string(random()));
         } while (!fs::create_directory(folder_));
         UseOptionsFile(folder_ / "Instopt.ini");
         table.Reset();

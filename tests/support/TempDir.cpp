@@ -1,6 +1,7 @@
 #include "tests/support/TempDir.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -17,12 +18,19 @@ std::string Utf8Text(const std::filesystem::path& path) {
     return {reinterpret_cast<const char*>(text.data()), text.size()};
 }
 
+std::filesystem::path TestTempFolder() {
+    if (const char* given = std::getenv("KITFORGE_TEST_TEMP"); given != nullptr && *given != 0) {
+        return Utf8Path(given);
+    }
+    return std::filesystem::temp_directory_path();
+}
+
 // create_directory refuses nothing that exists, so a folder it made is this test's alone.
 TempDir::TempDir() {
     constexpr int kAttempts = 100;
     std::random_device seed;
     std::mt19937_64 random(seed());
-    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    const std::filesystem::path base = TestTempFolder();
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         const std::filesystem::path candidate =
             base / ("kitforge-test-" + std::to_string(random() % 1000000000U));

@@ -7,6 +7,11 @@
 
 namespace kitforge::test {
 
+// The folder in which tests make their temporary folders: the one the runner gives this test
+// program in KITFORGE_TEST_TEMP (a folder no other program changes meanwhile), else the
+// system's.
+std::filesystem::path TestTempFolder();
+
 // A folder of its own for one test, removed with everything in it at the end.
 class TempDir {
 public:
