@@ -14,4 +14,10 @@ namespace kitforge {
 std::wstring WideFromText(std::string_view text);
 std::string TextFromWide(std::wstring_view wide);
 
+// Controls count positions in UTF-16 units and the framework in bytes of the UTF-8 text.
+// The byte offset of a unit position, and the unit position of a byte offset; a position past
+// the end stands for the end, and a position inside a character for its end.
+int ByteOffsetOfUnit(std::wstring_view text, int unit);
+int UnitOfByteOffset(std::wstring_view text, int byteOffset);
+
 }  // namespace kitforge

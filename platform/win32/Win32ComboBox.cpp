@@ -1,6 +1,6 @@
 #include "platform/win32/Win32ComboBox.h"
 
-#include "platform/win32/Win32Text.h"
+#include "platform/win32/WideText.h"
 #include "platform/win32/Win32WindowText.h"
 
 #include <string>
@@ -15,7 +15,7 @@ HWND Win32ComboBox::Edit() const {
 }
 
 int Win32ComboBox::SelectString(int startAfter, std::string_view prefix) const {
-    const std::wstring wide = ToWide(prefix);
+    const std::wstring wide = WideFromText(prefix);
     const auto row =
         static_cast<int>(SendMessageW(control_, CB_SELECTSTRING, static_cast<WPARAM>(startAfter),
                                       reinterpret_cast<LPARAM>(wide.c_str())));

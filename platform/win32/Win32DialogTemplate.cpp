@@ -1,8 +1,8 @@
 #include "platform/win32/Win32DialogTemplate.h"
 
 #include "platform/DialogTemplate.h"
+#include "platform/win32/WideText.h"
 #include "platform/win32/Win32ControlFactory.h"
-#include "platform/win32/Win32Text.h"
 
 #include <charconv>
 
@@ -44,11 +44,11 @@ Win32DialogTemplate::Win32DialogTemplate(const DialogTemplate& dialogTemplate) {
     AppendWord(Short(dialogTemplate.height));
     AppendWord(0);  // no menu
     AppendWord(0);  // the dialog's own class
-    AppendText(ToWide(dialogTemplate.caption));
+    AppendText(WideFromText(dialogTemplate.caption));
     AppendWord(static_cast<WORD>(dialogTemplate.pointSize));
     AppendWord(FW_NORMAL);
     AppendWord(MAKEWORD(FALSE, DEFAULT_CHARSET));  // italic, then the character set
-    AppendText(ToWide(dialogTemplate.fontName));
+    AppendText(WideFromText(dialogTemplate.fontName));
 
     for (const ControlTemplate& row : dialogTemplate.controls) {
         AlignToDword();
@@ -66,7 +66,7 @@ Win32DialogTemplate::Win32DialogTemplate(const DialogTemplate& dialogTemplate) {
             AppendWord(kOrdinalMark);
             AppendWord(IconNumber(row));
         } else {
-            AppendText(ToWide(row.text));
+            AppendText(WideFromText(row.text));
         }
         AppendWord(0);  // no creation data
     }

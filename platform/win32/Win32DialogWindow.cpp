@@ -4,13 +4,13 @@
 #include "platform/ControlHook.h"
 #include "platform/Dialog.h"
 #include "platform/DialogTemplate.h"
+#include "platform/win32/WideText.h"
 #include "platform/win32/Win32ComboBox.h"
 #include "platform/win32/Win32ControlFactory.h"
 #include "platform/win32/Win32DialogTemplate.h"
 #include "platform/win32/Win32Icons.h"
 #include "platform/win32/Win32KeyObserver.h"
 #include "platform/win32/Win32ModalLoop.h"
-#include "platform/win32/Win32Text.h"
 #include "platform/win32/Win32WindowText.h"
 
 #include <algorithm>
@@ -421,7 +421,7 @@ std::string Win32DialogWindow::Text(int controlId) const {
     if (control == nullptr) {
         return {};
     }
-    std::string text = FromWide(WindowTextOf(control));
+    std::string text = TextFromWide(WindowTextOf(control));
     return IsMultiLineEdit(Row(controlId)) ? WithoutCrLf(text) : text;
 }
 
@@ -431,7 +431,8 @@ void Win32DialogWindow::SetText(int controlId, std::string_view text) {
         return;
     }
     const ControlTemplate* row = Row(controlId);
-    const std::wstring wide = ToWide(IsMultiLineEdit(row) ? WithCrLf(text) : std::string(text));
+    const std::wstring wide =
+        WideFromText(IsMultiLineEdit(row) ? WithCrLf(text) : std::string(text));
     if (row->kind == ControlKind::ComboBox) {
         const QuietChanges quiet(programChanging_);
         SetWindowTextW(control, wide.c_str());

@@ -10,6 +10,7 @@
 #include "platform/Application.h"
 #include "platform/Dialog.h"
 #include "platform/Driver.h"
+#include "platform/win32/WideText.h"
 #include "platform/win32/Win32DialogWindow.h"
 #include "platform/win32/Win32FolderBrowser.h"
 #include "platform/win32/Win32GuiThread.h"
@@ -18,7 +19,6 @@
 #include "platform/win32/Win32Mouse.h"
 #include "platform/win32/Win32ProgressWindow.h"
 #include "platform/win32/Win32Screen.h"
-#include "platform/win32/Win32Text.h"
 #include "platform/win32/Win32ThreadWindows.h"
 
 // The driver's member is defined under its own name, not <windows.h>'s spelling of the
@@ -167,7 +167,7 @@ std::vector<std::string> RowsOf(HWND control) {
         const auto copied = SendMessageW(control, combo ? CB_GETLBTEXT : LB_GETTEXT, row,
                                          reinterpret_cast<LPARAM>(text.data()));
         text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
-        rows.push_back(FromWide(text));
+        rows.push_back(TextFromWide(text));
     }
     return rows;
 }
@@ -188,7 +188,7 @@ constexpr std::chrono::milliseconds kBrowseRetryPause{50};
 // such folder.
 bool SelectInBrowser(const std::string& path) {
     HWND browser = OpenBrowserWindow();
-    const std::wstring wide = ToWide(path);
+    const std::wstring wide = WideFromText(path);
     std::error_code error;
     if (browser == nullptr || !std::filesystem::is_directory(wide, error)) {
         ReportDriverFailure("cannot browse to " + path);
@@ -209,7 +209,7 @@ std::string BrowserSelection() {
 // separators, with or without a separator at the end.
 bool SamePath(const std::string& one, const std::string& other) {
     auto normal = [](const std::string& path) {
-        std::wstring text = std::filesystem::path(ToWide(path)).lexically_normal().wstring();
+        std::wstring text = std::filesystem::path(WideFromText(path)).lexically_normal().wstring();
         while (text.size() > 3 && text.back() == L'\\') {
             text.pop_back();
         }
@@ -307,13 +307,13 @@ void Driver::Click(int dialog, int control) {
 }
 
 void Driver::Type(int dialog, int control, std::string_view text) {
-    const std::vector<std::wstring> characters = CharactersOf(ToWide(text));
+    const std::vector<std::wstring> characters = CharactersOf(WideFromText(text));
     ActOnControl(dialog, control, [](HWND found) { FocusControl(found); });
     TypeCharacters(dialog, control, characters);
 }
 
 void Driver::ReplaceText(int dialog, int control, std::string_view text) {
-    const std::vector<std::wstring> characters = CharactersOf(ToWide(text));
+    const std::vector<std::wstring> characters = CharactersOf(WideFromText(text));
     // Home, then Shift+End: the keys that select a field's whole text in every edit control.
     ActOnControl(dialog, control, [](HWND found) { PostKeyPress(FocusControl(found), VK_HOME); });
     ActOnControl(dialog, control, [](HWND found) { PostKeyPress(KeyTarget(found), VK_END, true); });
@@ -486,7 +486,7 @@ std::pair<int, int> Driver::EditSelection(int dialog, int control) {
         DWORD end = 0;
         SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                      reinterpret_cast<LPARAM>(&end));
-        const std::wstring text = ToWide(TextOf(edit));
+        const std::wstring text = WideFromText(TextOf(edit));
         return std::pair{ByteOffsetOfUnit(text, static_cast<int>(start)),
                          ByteOffsetOfUnit(text, static_cast<int>(end))};
     });

@@ -1,7 +1,7 @@
 #include "platform/win32/Win32FolderBrowser.h"
 
+#include "platform/win32/WideText.h"
 #include "platform/win32/Win32DialogWindow.h"
-#include "platform/win32/Win32Text.h"
 
 #include <objbase.h>
 
@@ -24,7 +24,7 @@ std::optional<std::string> PathOf(LPCITEMIDLIST item) {
     if (path.empty()) {
         return std::nullopt;
     }
-    return FromWide(path);
+    return TextFromWide(path);
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ Win32FolderBrowser::Win32FolderBrowser(const FolderBrowserOptions& options) : op
 
 std::optional<std::string> Win32FolderBrowser::Run(HWND owner) {
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    const std::wstring prompt = ToWide(options_.prompt);
+    const std::wstring prompt = WideFromText(options_.prompt);
     BROWSEINFOW info{};
     info.hwndOwner = owner;
     info.lpszTitle = prompt.c_str();
@@ -86,7 +86,7 @@ void Win32FolderBrowser::SetSelection(std::string_view path) {
     if (window_ == nullptr) {
         return;
     }
-    selectionAsked_ = ToWide(path);
+    selectionAsked_ = WideFromText(path);
     SendMessageW(window_, BFFM_SETSELECTIONW, TRUE,
                  reinterpret_cast<LPARAM>(selectionAsked_.c_str()));
     if (initializing_) {
@@ -100,7 +100,7 @@ void Win32FolderBrowser::SetSelection(std::string_view path) {
 void Win32FolderBrowser::SetStatusText(std::string_view text) {
     statusText_ = std::string(text);
     if (window_ != nullptr) {
-        const std::wstring wide = ToWide(text);
+        const std::wstring wide = WideFromText(text);
         SendMessageW(window_, BFFM_SETSTATUSTEXTW, 0, reinterpret_cast<LPARAM>(wide.c_str()));
     }
 }

@@ -6,8 +6,8 @@
 
 #include "platform/HelpWindow.h"
 #include "platform/HelpWindowPlacement.h"
+#include "platform/win32/WideText.h"
 #include "platform/win32/Win32DialogWindow.h"
-#include "platform/win32/Win32Text.h"
 
 namespace kitforge {
 namespace {
@@ -31,7 +31,7 @@ std::wstring ShownText(const HelpTopic& topic) {
         text += std::string(static_cast<std::size_t>(paragraph.indent * kBlanksPerColumn), ' ');
         text += paragraph.text + "\r\n";
     }
-    return ToWide(text);
+    return WideFromText(text);
 }
 
 Rect ToRect(const RECT& rect) {
@@ -135,7 +135,7 @@ void Win32HelpWindow::Show(const HelpTopic& topic) {
         return;
     }
     self.topic_ = topic;
-    SetWindowTextW(self.window_, ToWide(topic.title + " - Help").c_str());
+    SetWindowTextW(self.window_, WideFromText(topic.title + " - Help").c_str());
     SetWindowTextW(self.text_, ShownText(topic).c_str());
     // A new topic is read from its top.
     SendMessageW(self.text_, EM_SETSEL, 0, 0);

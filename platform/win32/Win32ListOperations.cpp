@@ -1,7 +1,7 @@
 #include "platform/win32/Win32ListOperations.h"
 
 #include "platform/DialogTemplate.h"
-#include "platform/win32/Win32Text.h"
+#include "platform/win32/WideText.h"
 
 #include <algorithm>
 
@@ -44,7 +44,7 @@ int Win32ListOperations::Count() const {
 }
 
 int Win32ListOperations::Add(std::string_view text) const {
-    const std::wstring wide = ToWide(text);
+    const std::wstring wide = WideFromText(text);
     const auto row = static_cast<int>(
         SendMessageW(control_, messages_->add, 0, reinterpret_cast<LPARAM>(wide.c_str())));
     return row < 0 ? -1 : row;
@@ -97,7 +97,7 @@ std::string Win32ListOperations::Text(int row) const {
         static_cast<int>(SendMessageW(control_, messages_->text, static_cast<WPARAM>(row),
                                       reinterpret_cast<LPARAM>(text.data())));
     text.resize(static_cast<std::size_t>(std::clamp(copied, 0, length)));
-    return FromWide(text);
+    return TextFromWide(text);
 }
 
 }  // namespace kitforge

@@ -1,8 +1,8 @@
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
+#include "platform/win32/WideText.h"
 #include "platform/win32/Win32DialogWindow.h"
 #include "platform/win32/Win32ProgressWindow.h"
-#include "platform/win32/Win32Text.h"
 
 namespace kitforge {
 
@@ -16,8 +16,8 @@ void ShowWarning(std::string_view text) {
         owner = window->Handle();
     }
     const Application* application = Application::Current();
-    const std::wstring caption = ToWide(application != nullptr ? application->Title() : "");
-    MessageBoxW(owner, ToWide(text).c_str(), caption.c_str(), MB_OK | MB_ICONEXCLAMATION);
+    const std::wstring caption = WideFromText(application != nullptr ? application->Title() : "");
+    MessageBoxW(owner, WideFromText(text).c_str(), caption.c_str(), MB_OK | MB_ICONEXCLAMATION);
 }
 
 }  // namespace kitforge

@@ -1,6 +1,6 @@
 #include "platform/win32/Win32ModulePath.h"
 
-#include "platform/win32/Win32Text.h"
+#include "platform/win32/WideText.h"
 
 #include <windows.h>
 
@@ -17,7 +17,7 @@ std::string ModulePath() {
         }
         if (length < path.size()) {
             path.resize(length);
-            return FromWide(path);
+            return TextFromWide(path);
         }
         path.resize(path.size() * 2);
     }

@@ -2,10 +2,10 @@
 
 #include "platform/DialogTemplate.h"
 #include "platform/Notify.h"
+#include "platform/win32/WideText.h"
 #include "platform/win32/Win32DialogTemplate.h"
 #include "platform/win32/Win32DialogWindow.h"
 #include "platform/win32/Win32ModalLoop.h"
-#include "platform/win32/Win32Text.h"
 #include "platform/win32/Win32WindowText.h"
 
 #include <commctrl.h>
@@ -64,7 +64,7 @@ Win32ProgressWindow::Win32ProgressWindow(HWND owner, std::string_view title) : o
     if (window_ == nullptr) {
         return;
     }
-    SetWindowTextW(window_, ToWide(title).c_str());
+    SetWindowTextW(window_, WideFromText(title).c_str());
     RECT rect = kBarRect;
     MapDialogRect(window_, &rect);
     bar_ = CreateWindowExW(0, PROGRESS_CLASSW, L"", WS_CHILD | WS_VISIBLE, rect.left, rect.top,
@@ -145,7 +145,7 @@ void Win32ProgressWindow::Hide() {
 }
 
 void Win32ProgressWindow::SetFileName(std::string_view name) {
-    SetDlgItemTextW(window_, kFileLabel, ToWide(name).c_str());
+    SetDlgItemTextW(window_, kFileLabel, WideFromText(name).c_str());
     fileChanged_ = true;
 }
 
@@ -214,11 +214,11 @@ HWND Win32ProgressWindow::CancelButton() const {
 }
 
 std::string Win32ProgressWindow::Title() const {
-    return window_ != nullptr ? FromWide(WindowTextOf(window_)) : std::string();
+    return window_ != nullptr ? TextFromWide(WindowTextOf(window_)) : std::string();
 }
 
 std::string Win32ProgressWindow::FileName() const {
-    return window_ != nullptr ? FromWide(WindowTextOf(GetDlgItem(window_, kFileLabel)))
+    return window_ != nullptr ? TextFromWide(WindowTextOf(GetDlgItem(window_, kFileLabel)))
                               : std::string();
 }
 

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "platform/Dialog.h"
+#include "platform/win32/WideText.h"
 #include "platform/win32/Win32DialogWindow.h"
 #include "platform/win32/Win32DriverWindow.h"
-#include "platform/win32/Win32Text.h"
 
 namespace kitforge {
 namespace {
@@ -69,7 +69,7 @@ std::string TextOf(HWND window) {
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
     const int copied = GetWindowTextW(window, text.data(), length + 1);
     text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
-    return FromWide(text);
+    return TextFromWide(text);
 }
 
 HWND EditOf(HWND control) {

@@ -1,4 +1,4 @@
-#include "platform/win32/Win32Text.h"
+#include "platform/win32/WideText.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace {
 
 // Controls count UTF-16 units, the framework bytes of UTF-8: an edit selection must come back
 // where it was set, also around characters that take several bytes or two units.
-TEST(Win32TextOffsets, MapUnitPositionsToByteOffsetsAndBack) {
+TEST(WideTextOffsets, MapUnitPositionsToByteOffsetsAndBack) {
     struct Case {
         const char* name;
         std::string text;
@@ -30,14 +30,14 @@ TEST(Win32TextOffsets, MapUnitPositionsToByteOffsetsAndBack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::wstring wide = ToWide(c.text);
+        const std::wstring wide = WideFromText(c.text);
         EXPECT_EQ(ByteOffsetOfUnit(wide, c.unit), c.byte);
         EXPECT_EQ(UnitOfByteOffset(wide, c.byte), c.unit);
     }
 }
 
-TEST(Win32TextOffsets, APositionInsideACharacterOrPastTheEndStandsForItsEnd) {
-    const std::wstring pair = ToWide("\xf0\x9f\x93\x81x");
+TEST(WideTextOffsets, APositionInsideACharacterOrPastTheEndStandsForItsEnd) {
+    const std::wstring pair = WideFromText("\xf0\x9f\x93\x81x");
     EXPECT_EQ(ByteOffsetOfUnit(pair, 1), 4) << "between the two units of a pair";
     EXPECT_EQ(UnitOfByteOffset(pair, 2), 2) << "inside the pair's four bytes";
     EXPECT_EQ(ByteOffsetOfUnit(pair, 99), 5);
