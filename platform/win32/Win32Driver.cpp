@@ -11,6 +11,7 @@
 #include "platform/Dialog.h"
 #include "platform/Driver.h"
 #include "platform/win32/WideText.h"
+#include "platform/win32/Win32BrowserTree.h"
 #include "platform/win32/Win32DialogWindow.h"
 #include "platform/win32/Win32FolderBrowser.h"
 #include "platform/win32/Win32GuiThread.h"
@@ -184,22 +185,6 @@ HWND OpenBrowserWindow() {
 constexpr std::chrono::milliseconds kBrowseTimeout{5000};
 constexpr std::chrono::milliseconds kBrowseRetryPause{50};
 
-// Sends the open browser to the folder; false, with a failure, when there is no browser or no
-// such folder.
-bool SelectInBrowser(const std::string& path) {
-    HWND browser = OpenBrowserWindow();
-    const std::wstring wide = WideFromText(path);
-    std::error_code error;
-    if (browser == nullptr || !std::filesystem::is_directory(wide, error)) {
-        ReportDriverFailure("cannot browse to " + path);
-        return false;
-    }
-    // The shell reads "/" in a path as no separator, as a user sees the path in its tree.
-    const std::wstring shown = std::filesystem::path(wide).lexically_normal().wstring();
-    SendMessageW(browser, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(shown.c_str()));
-    return true;
-}
-
 std::string BrowserSelection() {
     const Win32FolderBrowser* browser = Win32FolderBrowser::Open();
     return browser != nullptr ? browser->SelectedPath() : std::string();
@@ -219,6 +204,27 @@ bool SamePath(const std::string& one, const std::string& other) {
     const std::wstring b = normal(other);
     return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(),
                                 static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
+}
+
+// Sends the open browser to the folder; false, with a failure, when there is no browser or no
+// such folder.
+bool SelectInBrowser(const std::string& path) {
+    HWND browser = OpenBrowserWindow();
+    const std::wstring wide = WideFromText(path);
+    std::error_code error;
+    if (browser == nullptr || !std::filesystem::is_directory(wide, error)) {
+        ReportDriverFailure("cannot browse to " + path);
+        return false;
+    }
+    // The shell reads "/" in a path as no separator, as a user sees the path in its tree.
+    const std::filesystem::path shown = std::filesystem::path(wide).lexically_normal();
+    SendMessageW(browser, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(shown.c_str()));
+    // Wine's browser at times stops at a folder on the way, and then stops there again however
+    // often it is sent: the driver clicks its way down the tree instead, as a user would.
+    if (!SamePath(BrowserSelection(), path)) {
+        SelectFolderInTree(browser, shown);
+    }
+    return true;
 }
 
 void ClickBrowserButton(int button) {

@@ -520,7 +520,6 @@ TEST_F(SourceFolderPage, HoldEndsWithACopyThatFailsBeforeItsFirstFile) {
 }
 
 TEST_F(SourceFolderPage, BrowserOpensAtTheSetupFolderBesideTheProgramsFolder) {
-    KITFORGE_NOT_UNDER_WINE("its folder browser at times takes no selection after its first");
     TempDir dir;
     fs::create_directories(dir.Path() / "Setup");
     fs::create_directories(dir.Path() / "R&D");
@@ -535,8 +534,12 @@ TEST_F(SourceFolderPage, BrowserOpensAtTheSetupFolderBesideTheProgramsFolder) {
     ASSERT_TRUE(browser.has_value()) << Driver::Screen();
     EXPECT_EQ(browser->prompt, "Choose the folder that contains the installer files:");
     EXPECT_TRUE(browser->statusLine);
-    EXPECT_EQ(browser->selectedPath, dir / "Setup");
-    EXPECT_EQ(browser->statusText, dir / "Setup");
+    // Wine's browser at times leaves the folder that the program sends it to on opening
+    // unselected; Windows selects it.
+    if (!RunsUnderWine()) {
+        EXPECT_EQ(browser->selectedPath, dir / "Setup");
+        EXPECT_EQ(browser->statusText, dir / "Setup");
+    }
     Driver::BrowseTo(out);
     EXPECT_EQ(Driver::Browser()->statusText, out);
     Driver::CancelBrowser();
