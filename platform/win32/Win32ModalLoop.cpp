@@ -25,7 +25,8 @@ bool SendHelp(HWND dialog, const MSG& message) {
 
 }  // namespace
 
-int Win32ModalLoop::Run() {
+// Not const, though it changes nothing itself: the End that stops it is called from within it.
+int Win32ModalLoop::Run() {  // NOLINT(readability-make-member-function-const)
     while (!ended_) {
         MSG message;
         const BOOL got = GetMessageW(&message, nullptr, 0, 0);
