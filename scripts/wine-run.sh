@@ -55,10 +55,11 @@ if [ ! -e "$prefix.made" ]; then
     make_prefix
 fi
 
-# Wine's folder browser walks the shell's tree down to the folder it is sent to, and gives up
-# when a folder on the way loses an entry while it lists it. Test programs run many at a time,
-# each making and removing folders of its own, so each takes one of a fixed set of slots and
-# keeps its folders in that slot's folder: the folders above never change while tests run.
+# Wine's folder browser, sent to a folder, does not find it when a folder on the way changes
+# while the browser is open: tests that made and removed folders beside the one browsed to
+# made it fail at once. Test programs run many at a time, so each takes one of a fixed set of
+# slots and keeps its temporary folders in that slot's folder: the folders above do not change
+# while tests run.
 kSlots=32
 temp_root=$prefix-temp
 take_slot() {
