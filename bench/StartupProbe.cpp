@@ -16,6 +16,7 @@
 #include "platform/qt/QtControl.h"
 #include "platform/qt/QtDialogWidget.h"
 #include "platform/qt/QtDialogWindow.h"
+#include "platform/qt/QtToolkit.h"
 
 namespace kitforge {
 namespace {
@@ -54,8 +55,7 @@ std::filesystem::path ProgramFile(const char* argument) {
 }
 
 int Run(CWizardApp& application, int argc, char** argv) {
-    QApplication toolkit(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
+    QtToolkit toolkit(argc, argv);
     FirstPaintWatch watch([&application] { PressCancel(application); }, kTimeLimitMilliseconds);
     QTimer::singleShot(0, &watch, [&] {
         QtDialogWindow* window = FirstPageWindow(application);

@@ -2,6 +2,7 @@
 
 #include "platform/qt/QtText.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -14,15 +15,34 @@ namespace {
 
 constexpr int kLetterCount = static_cast<int>(kBaseUnitLetters.size());
 
+// The fonts that stand in for the template's font where it is not installed, closest first.
+QStringList StandIns(const QString& family) {
+    if (family.compare(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive) == 0) {
+        return {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                QStringLiteral("DejaVu Sans")};
+    }
+    return {};
+}
+
+// The template's family if it is installed, else the first installed stand-in. The font is
+// asked for by a name that the font database holds: for a name that it lacks, the toolkit sorts
+// all of the system's fonts into lists of fallbacks before it takes the stand-in, which costs
+// more than loading the font itself.
+QString InstalledFamily(const QString& family) {
+    const QStringList installed = QFontDatabase::families();
+    if (installed.contains(family, Qt::CaseInsensitive)) {
+        return family;
+    }
+    for (const QString& standIn : StandIns(family)) {
+        if (installed.contains(standIn, Qt::CaseInsensitive)) {
+            return standIn;
+        }
+    }
+    return family;
+}
+
 QFont TemplateFont(const QString& family, int pointSize) {
-    static const bool substituted = [] {
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                                   {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                                    QStringLiteral("DejaVu Sans")});
-        return true;
-    }();
-    static_cast<void>(substituted);
-    QFont font(family);
+    QFont font(InstalledFamily(family));
     font.setPointSize(pointSize);
     return font;
 }

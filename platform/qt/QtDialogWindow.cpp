@@ -278,7 +278,12 @@ void QtDialogWindow::PostCommand(int controlId, Notify code) {
 }
 
 void QtDialogWindow::SetIcon(int iconId, bool /*big*/) {
-    // One icon serves both sizes; the toolkit scales it for the title bar and the task bar.
+    // One icon serves both sizes; the toolkit scales it for the title bar and the task bar. A
+    // page sets it for each size in turn: it is decoded and handed to the window only once.
+    if (iconId_ == iconId) {
+        return;
+    }
+    iconId_ = iconId;
     widget_->setWindowIcon(IconResource(iconId));
 }
 

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -91,6 +92,7 @@ private:
     int result_ = 0;
     bool owned_ = false;
     unsigned long long shownOrder_ = 0;
+    std::optional<int> iconId_;
 };
 
 }  // namespace kitforge

@@ -5,6 +5,7 @@
 #include "platform/qt/QtDialogWidget.h"
 #include "platform/qt/QtDialogWindow.h"
 #include "platform/qt/QtProgressWindow.h"
+#include "platform/qt/QtToolkit.h"
 
 #include <QApplication>
 #include <QFile>
@@ -118,9 +119,8 @@ int Driver::RunWithUserInterface(int argc, char** argv, const std::function<int(
             qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder->path()));
         }
     }
-    QApplication toolkit(argc, argv);
-    // The program ends when its start-up returns, not when its last window closes.
-    QApplication::setQuitOnLastWindowClosed(false);
+    // The toolkit as the program starts it.
+    QtToolkit toolkit(argc, argv);
     int result = 1;
     std::thread testThread([&result, &tests] {
         result = tests();

@@ -1,5 +1,7 @@
 #include "platform/Application.h"
 
+#include "platform/qt/QtToolkit.h"
+
 #include <QApplication>
 
 #include <cstdio>
@@ -49,9 +51,7 @@ int RunProgram(Application& application, int argc, char** argv) {
                      argv[0], variable, argv[0]);
         return 1;
     }
-    QApplication toolkit(argc, argv);
-    // The program ends when its start-up returns, not when its last window closes.
-    QApplication::setQuitOnLastWindowClosed(false);
+    QtToolkit toolkit(argc, argv);
     std::error_code error;
     std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) {
