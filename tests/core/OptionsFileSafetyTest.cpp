@@ -8,6 +8,7 @@
 #endif
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -272,8 +273,13 @@ TEST_F(OptionsFileConcurrency, TwoWritersLoseNoKey) {
     test::WriteFile(path, "[Custom]\r\n");
     Select(path);
     std::atomic<int> failures = 0;
-    const auto writer = [&failures, &path](char prefix) {
-        OptionsFile options(path);
+    // Each writer waits behind the other's writes, and a writer that has just let go may take
+    // the lock again before the other notices: on a loaded machine under Wine a waiter has been
+    // seen kept out past the two seconds that one wait is given. That is the wait's bound at
+    // work, not a lost key, so the writers here wait as long as the test may take.
+    const LockWait patient{LockWait::Clock::now() + std::chrono::minutes(2), {}};
+    const auto writer = [&failures, &path, &patient](char prefix) {
+        OptionsFile options(path, patient);
         for (int i = 0; i < kWrites; ++i) {
             const std::string key = prefix + std::to_string(i);
             if (!options.WriteString("Custom", key, key)) {
