@@ -94,7 +94,7 @@ echo "== on X display $DISPLAY with openbox" | tee -a "$log"
 QT_QPA_PLATFORM=xcb run "$build_dir/bench/copy_bench"
 run scripts/bench-copy-window.sh "$build_dir/bench/copy_to_settings_probe"
 QT_QPA_PLATFORM=xcb KITFORGE_STARTUP_GOAL=1.05x run scripts/bench-startup.sh \
-    "$build_dir/bench/startup_probe" "$build_dir/bench/minimal_dialog" 40
+    "$build_dir/bench/startup_probe" "$build_dir/bench/minimal_dialog" 100
 
 echo
 echo "== Ratios"
