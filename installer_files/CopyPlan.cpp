@@ -45,27 +45,19 @@ CopyResult CopyPlan::Read(const fs::path& sourceFolder) {
             continue;
         }
         const fs::path file = sourceFolder / entry.name;
-        const fs::file_status status = fs::status(file, error);
-        if (error) {
+        // One look for type, identity and size: a large set spends most of its listing here.
+        const std::optional<FileFacts> facts = FactsOf(file, error);
+        if (!facts) {
             return CopyResult::FileFailed(entry.name, error);
         }
-        if (!fs::is_regular_file(status)) {
+        if (!facts->isRegular) {
             continue;
         }
-        const std::optional<FileIdentity> identity = IdentityOf(file);
-        if (!identity) {
-            return CopyResult::FileFailed(
-                entry.name, std::make_error_code(std::errc::no_such_file_or_directory));
-        }
-        if (!IsEntryOfFolder(file, *identity, folder)) {
+        if (!IsEntryOfFolder(file, facts->identity, folder)) {
             return CopyResult::LinkLeadsOutside(entry.name, TextFromPath(sourceFolder));
         }
-        const std::uint64_t size = fs::file_size(file, error);
-        if (error) {
-            return CopyResult::FileFailed(entry.name, error);
-        }
-        entries.push_back({entry.name, size, *identity});
-        totalBytes += size;
+        entries.push_back({entry.name, facts->size, facts->identity});
+        totalBytes += facts->size;
     }
     entries_ = std::move(entries);
     totalBytes_ = totalBytes;

@@ -47,6 +47,17 @@ std::optional<FileIdentity> IdentityOfEntry(const fs::path& path) {
     return IdentityOfStatus(status);
 }
 
+std::optional<FileFacts> FactsOf(const fs::path& path, std::error_code& error) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        error.assign(errno, std::generic_category());
+        return std::nullopt;
+    }
+    error.clear();
+    return FileFacts{IdentityOfStatus(status), S_ISREG(status.st_mode),
+                     static_cast<std::uint64_t>(status.st_size)};
+}
+
 std::optional<std::string> ReadRegularFile(const fs::path& path, std::uint64_t maxBytes) {
     // O_NONBLOCK keeps a FIFO under the file's name from stalling the open.
     const FileHandle file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));

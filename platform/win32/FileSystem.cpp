@@ -46,6 +46,18 @@ std::optional<FileIdentity> IdentityOfEntry(const fs::path& path) {
     return IdentityThrough(path, FILE_FLAG_OPEN_REPARSE_POINT);
 }
 
+std::optional<FileFacts> FactsOf(const fs::path& path, std::error_code& error) {
+    const FileHandle file = OpenForAttributes(path, FILE_READ_ATTRIBUTES, 0);
+    const auto information = file.Information();
+    if (!information) {
+        error.assign(static_cast<int>(::GetLastError()), std::system_category());
+        return std::nullopt;
+    }
+    error.clear();
+    return FileFacts{IdentityOfInformation(*information), IsRegularFile(file, *information),
+                     SizeOfInformation(*information)};
+}
+
 std::optional<std::string> ReadRegularFile(const fs::path& path, std::uint64_t maxBytes) {
     const FileHandle file =
         FileHandle::Open(path, GENERIC_READ, kShareAll, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN);
