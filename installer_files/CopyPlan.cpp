@@ -45,15 +45,20 @@ CopyResult CopyPlan::Read(const fs::path& sourceFolder) {
             continue;
         }
         const fs::path file = sourceFolder / entry.name;
-        // One look for type, identity and size: a large set spends most of its listing here.
-        const std::optional<FileFacts> facts = FactsOf(file, error);
+        // A plain file takes one look at its entry for type, identity and size; a large set
+        // spends most of its listing here. Only a link costs more looks.
+        std::optional<FileFacts> facts = FactsOfEntry(file, error);
+        const bool isLink = facts && facts->isLink;
+        if (isLink) {
+            facts = FactsOf(file, error);
+        }
         if (!facts) {
             return CopyResult::FileFailed(entry.name, error);
         }
         if (!facts->isRegular) {
             continue;
         }
-        if (!IsEntryOfFolder(file, facts->identity, folder)) {
+        if (isLink && !IsEntryOfFolder(file, facts->identity, folder)) {
             return CopyResult::LinkLeadsOutside(entry.name, TextFromPath(sourceFolder));
         }
         entries.push_back({entry.name, facts->size, facts->identity});
