@@ -81,8 +81,9 @@ double MillisecondsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-// Walks the wizard to the copy and watches for its milestones. Each step waits for the window
-// it acts on; a timer looks every millisecond, and paints and shows are seen as they happen.
+// Walks the wizard to the copy and watches for its milestones. Each step up to the answer waits
+// for the window it acts on, which a timer looks for every millisecond; paints and shows are
+// seen as they happen.
 class CopyWalk final : public QObject {
 public:
     CopyWalk(std::string source, std::string output)
@@ -157,6 +158,9 @@ private:
                 if (QtDialogWindow* question = ShownWindow(IDD_MESSAGE);
                     question != nullptr && questionPainted_) {
                     stage_ = Stage::Answered;
+                    // The rest is seen in events; a timer waking the program every
+                    // millisecond would burden the copy it measures.
+                    poll_.stop();
                     ClickLater(*question, kIdOk, [this] { answered_ = Clock::now(); });
                 }
                 break;

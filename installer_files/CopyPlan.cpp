@@ -45,27 +45,24 @@ CopyResult CopyPlan::Read(const fs::path& sourceFolder) {
             continue;
         }
         const fs::path file = sourceFolder / entry.name;
-        const fs::file_status status = fs::status(file, error);
-        if (error) {
+        // A plain file takes one look at its entry for type, identity and size; a large set
+        // spends most of its listing here. Only a link costs more looks.
+        std::optional<FileFacts> facts = FactsOfEntry(file, error);
+        const bool isLink = facts && facts->isLink;
+        if (isLink) {
+            facts = FactsOf(file, error);
+        }
+        if (!facts) {
             return CopyResult::FileFailed(entry.name, error);
         }
-        if (!fs::is_regular_file(status)) {
+        if (!facts->isRegular) {
             continue;
         }
-        const std::optional<FileIdentity> identity = IdentityOf(file);
-        if (!identity) {
-            return CopyResult::FileFailed(
-                entry.name, std::make_error_code(std::errc::no_such_file_or_directory));
-        }
-        if (!IsEntryOfFolder(file, *identity, folder)) {
+        if (isLink && !IsEntryOfFolder(file, facts->identity, folder)) {
             return CopyResult::LinkLeadsOutside(entry.name, TextFromPath(sourceFolder));
         }
-        const std::uint64_t size = fs::file_size(file, error);
-        if (error) {
-            return CopyResult::FileFailed(entry.name, error);
-        }
-        entries.push_back({entry.name, size, *identity});
-        totalBytes += size;
+        entries.push_back({entry.name, facts->size, facts->identity});
+        totalBytes += facts->size;
     }
     entries_ = std::move(entries);
     totalBytes_ = totalBytes;

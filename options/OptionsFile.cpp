@@ -110,19 +110,38 @@ bool OptionsFile::WriteInt(std::string_view section, std::string_view key, int v
     return WriteString(section, key, text);
 }
 
+std::vector<std::string> OptionsFile::ReadStrings(std::string_view section,
+                                                  std::span<const std::string_view> keys) const {
+    std::vector<std::string> values(keys.size());
+    const std::optional<IniText> text = StoredText();
+    if (!text) {
+        return values;
+    }
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (const std::optional<std::string_view> value = text->Find(section, keys[i])) {
+            values[i] = std::string(ProfileValue(*value));
+        }
+    }
+    return values;
+}
+
 std::optional<std::string> OptionsFile::StoredValue(std::string_view section,
                                                     std::string_view key) const {
+    const std::optional<IniText> text = StoredText();
+    const std::optional<std::string_view> value = text ? text->Find(section, key) : std::nullopt;
+    if (!value) {
+        return std::nullopt;
+    }
+    return std::string(ProfileValue(*value));
+}
+
+std::optional<IniText> OptionsFile::StoredText() const {
     std::optional<std::string> contents = ProfileFile(path_).Read();
     if (!contents) {
         return std::nullopt;
     }
     const IniEncoding encoding = IniEncoding::Of(*contents);
-    const IniText text(encoding.Decode(std::move(*contents)).text);
-    const std::optional<std::string_view> value = text.Find(section, key);
-    if (!value) {
-        return std::nullopt;
-    }
-    return std::string(ProfileValue(*value));
+    return IniText(encoding.Decode(std::move(*contents)).text);
 }
 
 }  // namespace kitforge

@@ -4,7 +4,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "options/IniText.h"
 #include "platform/LockedFile.h"
 
 namespace kitforge {
@@ -40,6 +42,10 @@ public:
     // The key's value read as ParseIniInteger does, or defaultValue where ReadString would give
     // its default or the value is empty or only blanks.
     int ReadInt(std::string_view section, std::string_view key, int defaultValue) const;
+    // The values of keys of one section, in the keys' order, each as ReadString with an empty
+    // default gives it, from a single read of the file.
+    std::vector<std::string> ReadStrings(std::string_view section,
+                                         std::span<const std::string_view> keys) const;
 
     // Sets the key to value exactly as given, or removes the key when value is nothing
     // (removing a missing key succeeds without touching the file). Returns false, changing
@@ -60,6 +66,7 @@ public:
 
 private:
     std::optional<std::string> StoredValue(std::string_view section, std::string_view key) const;
+    std::optional<IniText> StoredText() const;
 
     std::string path_;
     LockWait wait_;

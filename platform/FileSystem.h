@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace kitforge {
 
@@ -28,6 +29,19 @@ std::optional<FileIdentity> IdentityOf(const std::filesystem::path& path);
 // Which entry a path names, its last component not followed: for a link, the link itself.
 // Nothing when there is no such entry or it cannot be examined.
 std::optional<FileIdentity> IdentityOfEntry(const std::filesystem::path& path);
+
+// What a path leads to, from one look at the file: which file it is, whether it is a link or a
+// regular file, and its size in bytes. Nothing, with error set to the cause, when the file is
+// missing or cannot be examined; otherwise error is cleared. FactsOf follows links, so its
+// facts never tell of a link; FactsOfEntry, like IdentityOfEntry, tells of the entry itself.
+struct FileFacts {
+    FileIdentity identity;
+    bool isLink = false;
+    bool isRegular = false;
+    std::uint64_t size = 0;
+};
+std::optional<FileFacts> FactsOf(const std::filesystem::path& path, std::error_code& error);
+std::optional<FileFacts> FactsOfEntry(const std::filesystem::path& path, std::error_code& error);
 
 // The whole contents of a regular file. Nothing when the file is missing, is no regular file
 // (a pipe under its name is never waited for), holds more than maxBytes or cannot be read.

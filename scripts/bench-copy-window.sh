@@ -5,11 +5,12 @@
 # 4 KiB. Needs an X server with a window manager in DISPLAY; scripts/bench.sh starts one.
 # The program and cp take turns round by round, each copying into a fresh folder on the same
 # file system after a sync, so that a change of the machine's load burdens both alike. One
-# round of each goes first unmeasured.
+# round of each goes first unmeasured. Single rounds range widely on a shared machine, so the
+# medians are taken over 15 rounds unless told otherwise.
 # Usage: scripts/bench-copy-window.sh path/to/copy_to_settings_probe [rounds]
 set -euo pipefail
 probe=$1
-rounds=${2:-9}
+rounds=${2:-15}
 export QT_QPA_PLATFORM=xcb
 export LC_ALL=C
 

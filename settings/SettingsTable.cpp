@@ -95,11 +95,18 @@ void SettingsTable::Reset() {
     selectedIndex_ = -1;
 }
 
+// The catalogue's values come from one read of the options file, not one read per setting.
 void SettingsTable::BuildCatalogue() {
     selectedIndex_ = -1;
+    std::array<std::string_view, kCatalogue.size()> names{};
+    for (std::size_t i = 0; i < kCatalogue.size(); ++i) {
+        names[i] = kCatalogue[i].name;
+    }
+    const OptionsFile options(WizardState::Instance().optionsFilePath);
+    const std::vector<std::string> stored = options.ReadStrings(kCustomSection, names);
     for (std::size_t i = 0; i < kCatalogue.size(); ++i) {
         const CatalogueRow& row = kCatalogue[i];
-        LoadedSetting loaded = LoadSetting(row.name, row.kind);
+        LoadedSetting loaded = Loaded(stored[i], row.kind);
         entries_[i] = Entry{std::string(row.name),
                             std::string(row.label),
                             row.kind,
@@ -113,7 +120,11 @@ void SettingsTable::BuildCatalogue() {
 
 LoadedSetting SettingsTable::LoadSetting(std::string_view name, SettingKind kind) {
     const OptionsFile options(WizardState::Instance().optionsFilePath);
-    const std::string trimmed = Trim(options.ReadString(kCustomSection, name));
+    return Loaded(options.ReadString(kCustomSection, name), kind);
+}
+
+LoadedSetting SettingsTable::Loaded(std::string_view stored, SettingKind kind) {
+    const std::string trimmed = Trim(stored);
     return LoadedSetting{NormalisedValue(trimmed, kind), !trimmed.empty()};
 }
 

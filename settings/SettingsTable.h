@@ -54,6 +54,8 @@ public:
     // Reads key `name` of section Custom from the options file of the wizard state; a missing
     // file, section or key reads as empty.
     static LoadedSetting LoadSetting(std::string_view name, SettingKind kind);
+    // A value as the options file stores it, trimmed and normalised for kind.
+    static LoadedSetting Loaded(std::string_view stored, SettingKind kind);
 
     // Appends a row, under its label, for each catalogue entry that was present when loaded, in
     // catalogue order. A row the list refuses is left out and the rest are still tried.

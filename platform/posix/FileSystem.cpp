@@ -21,6 +21,19 @@ FileIdentity IdentityOfStatus(const struct stat& status) {
                         static_cast<std::uint64_t>(status.st_ino)};
 }
 
+using StatCall = int (*)(const char*, struct stat*);
+
+std::optional<FileFacts> FactsThrough(StatCall look, const fs::path& path, std::error_code& error) {
+    struct stat status {};
+    if (look(path.c_str(), &status) != 0) {
+        error.assign(errno, std::generic_category());
+        return std::nullopt;
+    }
+    error.clear();
+    return FileFacts{IdentityOfStatus(status), S_ISLNK(status.st_mode), S_ISREG(status.st_mode),
+                     static_cast<std::uint64_t>(status.st_size)};
+}
+
 }  // namespace
 
 fs::path PathFromText(std::string_view text) {
@@ -45,6 +58,14 @@ std::optional<FileIdentity> IdentityOfEntry(const fs::path& path) {
         return std::nullopt;
     }
     return IdentityOfStatus(status);
+}
+
+std::optional<FileFacts> FactsOf(const fs::path& path, std::error_code& error) {
+    return FactsThrough(::stat, path, error);
+}
+
+std::optional<FileFacts> FactsOfEntry(const fs::path& path, std::error_code& error) {
+    return FactsThrough(::lstat, path, error);
 }
 
 std::optional<std::string> ReadRegularFile(const fs::path& path, std::uint64_t maxBytes) {

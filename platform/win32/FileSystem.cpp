@@ -28,6 +28,19 @@ std::optional<FileIdentity> IdentityThrough(const fs::path& path, DWORD flags) {
     return IdentityOfInformation(*information);
 }
 
+std::optional<FileFacts> FactsThrough(const fs::path& path, DWORD flags, std::error_code& error) {
+    const FileHandle file = OpenForAttributes(path, FILE_READ_ATTRIBUTES, flags);
+    const auto information = file.Information();
+    if (!information) {
+        error.assign(static_cast<int>(::GetLastError()), std::system_category());
+        return std::nullopt;
+    }
+    error.clear();
+    const bool isLink = (information->dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+    return FileFacts{IdentityOfInformation(*information), isLink,
+                     !isLink && IsRegularFile(file, *information), SizeOfInformation(*information)};
+}
+
 }  // namespace
 
 fs::path PathFromText(std::string_view text) {
@@ -44,6 +57,14 @@ std::optional<FileIdentity> IdentityOf(const fs::path& path) {
 
 std::optional<FileIdentity> IdentityOfEntry(const fs::path& path) {
     return IdentityThrough(path, FILE_FLAG_OPEN_REPARSE_POINT);
+}
+
+std::optional<FileFacts> FactsOf(const fs::path& path, std::error_code& error) {
+    return FactsThrough(path, 0, error);
+}
+
+std::optional<FileFacts> FactsOfEntry(const fs::path& path, std::error_code& error) {
+    return FactsThrough(path, FILE_FLAG_OPEN_REPARSE_POINT, error);
 }
 
 std::optional<std::string> ReadRegularFile(const fs::path& path, std::uint64_t maxBytes) {
