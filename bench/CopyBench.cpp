@@ -28,7 +28,9 @@
 namespace kitforge {
 namespace {
 
-constexpr int kRounds = 9;
+// Single rounds range from about 0.8x to 1.5x on a shared machine: over 9 the medians moved
+// by more than the goal leaves.
+constexpr int kRounds = 21;
 constexpr std::string_view kProgressTitle = "Copying Files to the destination folder";
 
 struct Samples {
