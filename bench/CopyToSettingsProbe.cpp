@@ -36,6 +36,7 @@
 #include "platform/qt/QtDialogWidget.h"
 #include "platform/qt/QtDialogWindow.h"
 #include "platform/qt/QtProgressWindow.h"
+#include "platform/qt/QtToolkit.h"
 #include "res/DialogIds.h"
 #include "res/OutputFolderTemplate.h"
 #include "res/SourceFolderTemplate.h"
@@ -209,22 +210,12 @@ int MakeSet(std::string_view shape, const std::filesystem::path& folder) {
     return 0;
 }
 
-std::filesystem::path ProgramFile(const char* argument) {
-    std::error_code error;
-    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) {
-        program = std::filesystem::absolute(argument, error);
-    }
-    return program;
-}
-
 int Walk(CWizardApp& application, int argc, char** argv) {
     const std::string source = std::filesystem::absolute(argv[1]).string();
     const std::string output = std::filesystem::absolute(argv[2]).string();
-    QApplication toolkit(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
+    QtToolkit toolkit(argc, argv);
     CopyWalk walk(source, output);
-    application.Run(ProgramFile(argv[0]).string());
+    application.Run(QtToolkit::ProgramFile(argv[0]).string());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (!walk.Done()) {
         std::fprintf(stderr, "the program ended before the settings page was painted\n");

@@ -45,15 +45,6 @@ void PressCancel(const Application& application) {
     button->click();
 }
 
-std::filesystem::path ProgramFile(const char* argument) {
-    std::error_code error;
-    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) {
-        program = std::filesystem::absolute(argument, error);
-    }
-    return program;
-}
-
 int Run(CWizardApp& application, int argc, char** argv) {
     QtToolkit toolkit(argc, argv);
     FirstPaintWatch watch([&application] { PressCancel(application); }, kTimeLimitMilliseconds);
@@ -61,7 +52,7 @@ int Run(CWizardApp& application, int argc, char** argv) {
         QtDialogWindow* window = FirstPageWindow(application);
         watch.Watch(window != nullptr ? window->Widget() : nullptr);
     });
-    application.Run(ProgramFile(argv[0]).string());
+    application.Run(QtToolkit::ProgramFile(argv[0]).string());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return watch.Painted() ? 0 : 1;
 }

@@ -6,8 +6,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
 namespace kitforge {
 namespace {
@@ -52,12 +50,7 @@ int RunProgram(Application& application, int argc, char** argv) {
         return 1;
     }
     QtToolkit toolkit(argc, argv);
-    std::error_code error;
-    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) {
-        program = std::filesystem::absolute(argv[0], error);
-    }
-    const int exitCode = application.Run(program.string());
+    const int exitCode = application.Run(QtToolkit::ProgramFile(argv[0]).string());
     // Windows destroyed during the last handlers are deleted before the toolkit goes.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return exitCode;

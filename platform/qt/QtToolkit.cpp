@@ -2,6 +2,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <system_error>
+
 namespace kitforge {
 namespace {
 
@@ -17,6 +19,15 @@ std::jthread StartLoadingFontConfiguration() {
 }
 
 }  // namespace
+
+std::filesystem::path QtToolkit::ProgramFile(const char* argument) {
+    std::error_code error;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        program = std::filesystem::absolute(argument, error);
+    }
+    return program;
+}
 
 QtToolkit::QtToolkit(int& argc, char** argv)
     : fontConfiguration_(StartLoadingFontConfiguration()), application_(argc, argv) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include <filesystem>
 #include <thread>
 
 namespace kitforge {
@@ -18,6 +19,10 @@ public:
     QtToolkit(const QtToolkit&) = delete;
     QtToolkit& operator=(const QtToolkit&) = delete;
     ~QtToolkit() = default;
+
+    // The running program's own file, whose folder holds the help file; from the command's
+    // first argument where the system does not tell.
+    static std::filesystem::path ProgramFile(const char* argument);
 
 private:
     // Made first, so that the loading starts before the application object.
