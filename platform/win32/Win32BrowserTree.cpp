@@ -29,11 +29,6 @@ std::wstring NameOf(HWND tree, HTREEITEM item) {
     return name;
 }
 
-bool SameName(const std::wstring& one, const std::wstring& other) {
-    return CompareStringOrdinal(one.c_str(), static_cast<int>(one.size()), other.c_str(),
-                                static_cast<int>(other.size()), TRUE) == CSTR_EQUAL;
-}
-
 // Opens the item, which lists its folders, and finds the one of that name.
 HTREEITEM ChildNamed(HWND tree, HTREEITEM parent, const std::wstring& name) {
     SendMessageW(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(parent));
@@ -47,6 +42,11 @@ HTREEITEM ChildNamed(HWND tree, HTREEITEM parent, const std::wstring& name) {
 }
 
 }  // namespace
+
+bool SameName(std::wstring_view one, std::wstring_view other) {
+    return CompareStringOrdinal(one.data(), static_cast<int>(one.size()), other.data(),
+                                static_cast<int>(other.size()), TRUE) == CSTR_EQUAL;
+}
 
 bool SelectFolderInTree(HWND browser, const std::filesystem::path& folder) {
     HWND tree = FindWindowExW(browser, nullptr, WC_TREEVIEWW, nullptr);

@@ -200,10 +200,7 @@ bool SamePath(const std::string& one, const std::string& other) {
         }
         return text;
     };
-    const std::wstring a = normal(one);
-    const std::wstring b = normal(other);
-    return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(),
-                                static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
+    return SameName(normal(one), normal(other));
 }
 
 // Sends the open browser to the folder; false, with a failure, when there is no browser or no
