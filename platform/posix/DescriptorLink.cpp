@@ -11,16 +11,18 @@
 
 namespace kitforge {
 
-// /proc lets any process link a file it holds open; AT_EMPTY_PATH needs a privilege.
+// The descriptor itself is linked where the system allows it: the privileged, and on newer
+// kernels whoever opened the file. /proc lets any process link a file it holds open, at the
+// cost of a walk through /proc for every file.
 bool LinkDescriptor(int descriptor, const std::string& path) {
-    const std::string self = "/proc/self/fd/" + std::to_string(descriptor);
-    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+    if (::linkat(descriptor, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0) {
         return true;
     }
     if (errno == EEXIST) {
         return false;
     }
-    return ::linkat(descriptor, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0;
+    const std::string self = "/proc/self/fd/" + std::to_string(descriptor);
+    return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
 }
 
 std::string UniqueSuffix(int attempt) {
