@@ -44,7 +44,6 @@ int ResultCode(CopyStatus status) {
 FolderCopy CopyFolderFiles(Dialog& owner, const std::string& sourceFolder,
                            const std::string& outputFolder, std::string_view progressTitle) {
     const std::unique_ptr<ProgressWindow> window = CreateProgressWindow(owner, progressTitle);
-    window->Show();
     WindowCopyProgress progress(*window);
     FolderCopy copy;
     std::optional<CopyResult> copied;

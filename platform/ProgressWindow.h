@@ -41,10 +41,14 @@ public:
     // Hide. A driver's hold that this work never reached ends here and stops no later work.
     virtual void EndWork() = 0;
 
-    // Runs work and returns once it has returned. A backend may run it on a thread of its own
-    // while this thread keeps the window painted and answering; the calls above, Show, Hide
-    // and EndWork aside, then come from that thread. Here it runs on the calling thread.
-    virtual void RunWork(const std::function<void()>& work) { work(); }
+    // Shows the window, runs work and returns once it has returned. A backend may run it on a
+    // thread of its own while this thread shows the window and keeps it painted and answering;
+    // the work then starts before the window appears, and the calls above, Show, Hide and
+    // EndWork aside, come from that thread. Here it runs on the calling thread, after Show.
+    virtual void RunWork(const std::function<void()>& work) {
+        Show();
+        work();
+    }
 };
 
 // Makes the window, hidden, for work that owner started.

@@ -163,18 +163,20 @@ void QtProgressWindow::EndWork() {
 }
 
 // The toolkit coalesces what the widgets are given between two paints; the work reaches this
-// thread only through the reports and the quit at its end.
+// thread only through the reports and the quit at its end. The work starts first, as showing
+// waits for the window system; the window is modal before this thread takes any input.
 void QtProgressWindow::RunWork(const std::function<void()>& work) {
     QEventLoop loop;
-    QTimer painter;
-    painter.setInterval(kPaintIntervalMs);
-    connect(&painter, &QTimer::timeout, this, [this] { ShowReports(); });
-    painter.start();
     std::thread worker([&work, &loop] {
         work();
         QMetaObject::invokeMethod(
             &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
     });
+    Show();
+    QTimer painter;
+    painter.setInterval(kPaintIntervalMs);
+    connect(&painter, &QTimer::timeout, this, [this] { ShowReports(); });
+    painter.start();
     loop.exec();
     worker.join();
 }
