@@ -1,5 +1,5 @@
 // Our copy of an installer set, progress window included, against "cp -p" of the same set:
-// the two alternate several times in one run, each into a fresh folder on the same file
+// the two take turns several times in one run, each into a fresh folder on the same file
 // system, and every run counts.
 
 #include <benchmark/benchmark.h>
@@ -120,9 +120,17 @@ void MeasureCopies(benchmark::State& state, const CopySetup& setup, Samples& sam
     int round = 0;
     for (auto _ : state) {
         ++round;
-        const std::optional<double> oursTime =
-            TimedCopy(setup, "ours-" + std::to_string(round), ours);
-        const std::optional<double> cpTime = TimedCopy(setup, "cp-" + std::to_string(round), cp);
+        // Each goes first in every other round, so that neither always follows the other's
+        // removal and write-back.
+        std::optional<double> oursTime;
+        std::optional<double> cpTime;
+        for (const bool oursTurn : {round % 2 == 1, round % 2 == 0}) {
+            if (oursTurn) {
+                oursTime = TimedCopy(setup, "ours-" + std::to_string(round), ours);
+            } else {
+                cpTime = TimedCopy(setup, "cp-" + std::to_string(round), cp);
+            }
+        }
         if (!oursTime || !cpTime) {
             state.SkipWithError("a copy failed or is incomplete");
             break;
@@ -143,18 +151,18 @@ void PrintSummary(const InstallerSet& set, const Samples& samples) {
         std::printf("  round %zu: ours %.3f s, cp -p %.3f s\n", round + 1, samples.ours[round],
                     samples.cp[round]);
     }
-    const double ours = Median(samples.ours);
-    const double cp = Median(samples.cp);
-    std::printf("median: ours %.3f s, cp -p %.3f s\n", ours, cp);
-    const bool measured = !samples.ours.empty() && cp > 0;
+    std::printf("median: ours %.3f s, cp -p %.3f s\n", Median(samples.ours), Median(samples.cp));
+    const bool measured = !samples.ours.empty();
     char spread[64] = "";
     if (measured) {
         std::snprintf(spread, sizeof spread, "spread %.2f-%.2fx; ", Lowest(samples),
                       Highest(samples));
     }
+    // The two copies of a round run back to back, so their ratio is free of the drift between
+    // rounds that moves the medians of the times on a shared machine.
     PrintRatio("copy alone ours/cp -p (" + QGuiApplication::platformName().toStdString() +
-                   "), medians of " + std::to_string(samples.ours.size()) + " runs",
-               measured ? std::optional<double>(ours / cp) : std::nullopt,
+                   "), median of the ratios of " + std::to_string(samples.ours.size()) + " rounds",
+               measured ? std::optional<double>(Median(RoundRatios(samples))) : std::nullopt,
                std::string(spread) + "goal at most 1.03x");
 }
 

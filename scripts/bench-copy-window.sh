@@ -6,7 +6,8 @@
 # The program and cp take turns round by round, each copying into a fresh folder on the same
 # file system after a sync, so that a change of the machine's load burdens both alike. One
 # round of each goes first unmeasured. Single rounds range widely on a shared machine, so the
-# medians are taken over 15 rounds unless told otherwise.
+# ratio is the median of the rounds' own ratios, over 15 rounds unless told otherwise: the two
+# sides of a round run back to back, under the same load.
 # Usage: scripts/bench-copy-window.sh path/to/copy_to_settings_probe [rounds]
 set -euo pipefail
 probe=$1
@@ -46,11 +47,16 @@ time_cp() {
     awk -v a="$started" -v b="$ended" 'BEGIN { printf "%.3f\n", (b - a) * 1000 }'
 }
 
-# Pairs "ours cp" one per line in, the medians, their ratio and the spread of the rounds' own
-# ratios out.
+median() {
+    sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# Pairs "ours cp" one per line in; the medians of each, the median of the rounds' own ratios
+# and their spread out.
 summarise() {
-    sort -g -k1,1 "$1" | awk '{ o[NR] = $1 } END { print (NR % 2 ? o[(NR + 1) / 2] : (o[NR / 2] + o[NR / 2 + 1]) / 2) }' >"$1.ours"
-    sort -g -k2,2 "$1" | awk '{ c[NR] = $2 } END { print (NR % 2 ? c[(NR + 1) / 2] : (c[NR / 2] + c[NR / 2 + 1]) / 2) }' >"$1.cp"
+    awk '{ print $1 }' "$1" | median >"$1.ours"
+    awk '{ print $2 }' "$1" | median >"$1.cp"
+    awk '{ print $1 / $2 }' "$1" | median >"$1.ratio"
     awk '{ r = $1 / $2; if (NR == 1 || r < lo) lo = r; if (NR == 1 || r > hi) hi = r }
          END { printf "%.2f-%.2f", lo, hi }' "$1" >"$1.spread"
 }
@@ -61,9 +67,15 @@ measure() {
     "$probe" --make-set "$shape" "$source"
     time_program "$source" "$work/out" >/dev/null
     time_cp "$source" "$work/out" >/dev/null
-    for _ in $(seq "$rounds"); do
-        ours=$(time_program "$source" "$work/out")
-        cp=$(time_cp "$source" "$work/out")
+    for round in $(seq "$rounds"); do
+        # Each goes first in every other round.
+        if ((round % 2)); then
+            ours=$(time_program "$source" "$work/out")
+            cp=$(time_cp "$source" "$work/out")
+        else
+            cp=$(time_cp "$source" "$work/out")
+            ours=$(time_program "$source" "$work/out")
+        fi
         if [ -z "$ours" ]; then
             echo "the program did not reach the settings page with the copy complete" >&2
             exit 1
@@ -75,8 +87,8 @@ measure() {
     ours=$(cat "$samples.ours")
     cp=$(cat "$samples.cp")
     echo "median: program $ours ms, cp -p $cp ms"
-    echo "ratio copy in a real window, $label, answer to settings page/cp -p, medians of" \
-        "$rounds runs: $(awk -v a="$ours" -v b="$cp" 'BEGIN { printf "%.2f", a / b }')x" \
+    echo "ratio copy in a real window, $label, answer to settings page/cp -p, median of the" \
+        "ratios of $rounds rounds: $(awk '{ printf "%.2f", $1 }' "$samples.ratio")x" \
         "(spread $(cat "$samples.spread")x; goal at most $goal)"
 }
 

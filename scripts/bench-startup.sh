@@ -5,7 +5,7 @@
 # DISPLAY; each ends through its Cancel button once its window is shown and painted, and exits
 # non-zero if it never was, which stops this script.
 # The two programs take turns start by start, so that a machine whose load changes during the
-# measurement burdens both alike. Wall time per start is taken with bash's clock around each
+# measurement burdens both alike; the ratio is the median of the turns' own ratios. Wall time per start is taken with bash's clock around each
 # start, peak resident memory with GNU time in a second round of turns.
 # Usage: scripts/bench-startup.sh path/to/startup_probe path/to/minimal_dialog [runs]
 set -euo pipefail
@@ -45,9 +45,15 @@ for _ in $(seq "$warmups"); do
     "$probe" >/dev/null 2>&1
     "$minimal" >/dev/null 2>&1
 done
-for _ in $(seq "$runs"); do
-    time_start "$probe" "$work/wizard.time"
-    time_start "$minimal" "$work/minimal.time"
+# Each goes first in every other turn.
+for run in $(seq "$runs"); do
+    if ((run % 2)); then
+        time_start "$probe" "$work/wizard.time"
+        time_start "$minimal" "$work/minimal.time"
+    else
+        time_start "$minimal" "$work/minimal.time"
+        time_start "$probe" "$work/wizard.time"
+    fi
 done
 for _ in $(seq "$runs"); do
     /usr/bin/time -f %M -a -o "$work/wizard.rss" "$probe" >/dev/null 2>&1
@@ -71,8 +77,11 @@ spread() {
     paste "$1" "$2" | awk '{ r = $1 / $2; if (NR == 1 || r < lo) lo = r; if (NR == 1 || r > hi) hi = r }
                            END { printf "%.2f-%.2f", lo, hi }'
 }
-echo "ratio start-up wizard/minimal dialog ($QT_QPA_PLATFORM), medians of $runs runs:" \
-    "$(ratio "$wizard_time" "$minimal_time")x (spread $(spread "$work/wizard.time" "$work/minimal.time")x;" \
+# The two starts of a turn run back to back, under the same load: the median of their ratios
+# is free of the drift between turns that moves the medians of the times.
+turn_ratio=$(paste "$work/wizard.time" "$work/minimal.time" | awk '{ print $1 / $2 }' | median)
+echo "ratio start-up wizard/minimal dialog ($QT_QPA_PLATFORM), median of the ratios of $runs turns:" \
+    "$(awk -v r="$turn_ratio" 'BEGIN { printf "%.2f", r }')x (spread $(spread "$work/wizard.time" "$work/minimal.time")x;" \
     "goal at most ${KITFORGE_STARTUP_GOAL:-1.20x})"
 echo "ratio peak memory wizard/minimal dialog ($QT_QPA_PLATFORM), medians of $runs runs:" \
     "$(ratio "$wizard_rss" "$minimal_rss")x (goal at most 1.20x)"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the release preset and runs every benchmark in one go, then repeats the ratios that
 # they printed. Speed and memory goals are checked here, never by timed tests. Every ratio is
-# measured side by side in this one run: the two sides take turns, and the medians and the
-# spread of the turns are printed.
+# measured side by side in this one run. Where the two sides take turns (the copies and the
+# start-up), the ratio is the median of the turns' own ratios, printed with their spread and
+# the medians of the times; the options-file rows compare the medians of repeated runs.
 #
 # The options-file benchmarks and the copy alone run on Qt's offscreen platform; the copy alone
 # runs again, and the copy through the program and the start-up run only, in a real X server
