@@ -17,7 +17,9 @@ namespace {
 
 constexpr int kRounds = 3;
 constexpr int kAdditions = 40;
-constexpr auto kStartTimeout = std::chrono::seconds(60);
+// Under Wine one runner alone took 50 seconds to add its settings and reach Finish on a loaded
+// machine, and two run at once.
+constexpr auto kStartTimeout = std::chrono::seconds(240);
 constexpr auto kRunTimeout = std::chrono::seconds(60);
 
 constexpr std::string_view kOriginal =
