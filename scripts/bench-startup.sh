@@ -5,8 +5,9 @@
 # DISPLAY; each ends through its Cancel button once its window is shown and painted, and exits
 # non-zero if it never was, which stops this script.
 # The two programs take turns start by start, so that a machine whose load changes during the
-# measurement burdens both alike; the ratio is the median of the turns' own ratios. Wall time per start is taken with bash's clock around each
-# start, peak resident memory with GNU time in a second round of turns.
+# measurement burdens both alike; the ratio is the median of the turns' own ratios. Wall time
+# per start is taken with bash's clock around each start, peak resident memory with GNU time in
+# a second round of turns.
 # Usage: scripts/bench-startup.sh path/to/startup_probe path/to/minimal_dialog [runs]
 set -euo pipefail
 probe=$1
