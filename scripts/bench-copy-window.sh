@@ -15,12 +15,12 @@ rounds=${2:-15}
 export QT_QPA_PLATFORM=xcb
 export LC_ALL=C
 
+# shellcheck source=scripts/bench-common.sh
+. "$(dirname "$0")/bench-common.sh"
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-    export XDG_RUNTIME_DIR=$work/runtime
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
-fi
+use_runtime_folder_in "$work"
 
 # Milliseconds from the answer to the painted settings page, as the probe prints them.
 time_program() {
@@ -45,10 +45,6 @@ time_cp() {
     ended=$EPOCHREALTIME
     rm -rf "$output"
     awk -v a="$started" -v b="$ended" 'BEGIN { printf "%.3f\n", (b - a) * 1000 }'
-}
-
-median() {
-    sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
 # Pairs "ours cp" one per line in; the medians of each, the median of the rounds' own ratios

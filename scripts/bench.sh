@@ -30,11 +30,9 @@ stop() {
 trap stop EXIT
 log=$work/bench.log
 export QT_QPA_PLATFORM=offscreen
-# Qt wants a private runtime folder; without one every Qt program warns on start.
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-    export XDG_RUNTIME_DIR=$work/runtime
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
-fi
+# shellcheck source=scripts/bench-common.sh
+. scripts/bench-common.sh
+use_runtime_folder_in "$work"
 run() {
     echo "== $*" | tee -a "$log"
     "$@" 2>&1 | tee -a "$log"
