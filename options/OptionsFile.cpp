@@ -14,6 +14,16 @@ namespace {
 
 using EditOutcome = ProfileFile::EditOutcome;
 
+// The key's value as a reader of the file sees it, or nothing when the key is missing.
+std::optional<std::string> ValueIn(const IniText& text, std::string_view section,
+                                   std::string_view key) {
+    const std::optional<std::string_view> value = text.Find(section, key);
+    if (!value) {
+        return std::nullopt;
+    }
+    return std::string(ProfileValue(*value));
+}
+
 // Runs change on the text of a file's contents and puts the changed text back in the file's
 // own encoding. A file whose text decodes inexactly is refused even when change would keep it:
 // what change saw is not what the file holds.
@@ -118,9 +128,7 @@ std::vector<std::string> OptionsFile::ReadStrings(std::string_view section,
         return values;
     }
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (const std::optional<std::string_view> value = text->Find(section, keys[i])) {
-            values[i] = std::string(ProfileValue(*value));
-        }
+        values[i] = ValueIn(*text, section, keys[i]).value_or(std::string());
     }
     return values;
 }
@@ -128,11 +136,7 @@ std::vector<std::string> OptionsFile::ReadStrings(std::string_view section,
 std::optional<std::string> OptionsFile::StoredValue(std::string_view section,
                                                     std::string_view key) const {
     const std::optional<IniText> text = StoredText();
-    const std::optional<std::string_view> value = text ? text->Find(section, key) : std::nullopt;
-    if (!value) {
-        return std::nullopt;
-    }
-    return std::string(ProfileValue(*value));
+    return text ? ValueIn(*text, section, key) : std::nullopt;
 }
 
 std::optional<IniText> OptionsFile::StoredText() const {
