@@ -19,6 +19,13 @@ export WINEDEBUG=${WINEDEBUG:--all}
 # The prefix must never ask for the .NET or HTML runtimes, which need a download.
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 
+# The folder as Wine's programs name it: resolved, on drive Z:, with Windows' separators.
+wine_folder() {
+    local folder
+    folder=$(cd "$1" && pwd -P)
+    echo "Z:${folder//\//\\}"
+}
+
 make_prefix() {
     local made=$prefix.made
     exec 9>"$prefix.lock"
@@ -40,9 +47,9 @@ make_prefix() {
         # keep changing.
         local temp=$prefix-temp
         mkdir -p "$temp"
-        temp=$(cd "$temp" && pwd -P)
-        wine reg add 'HKCU\Environment' /v TEMP /d "Z:${temp//\//\\}" /f >/dev/null 2>&1
-        wine reg add 'HKCU\Environment' /v TMP /d "Z:${temp//\//\\}" /f >/dev/null 2>&1
+        temp=$(wine_folder "$temp")
+        wine reg add 'HKCU\Environment' /v TEMP /d "$temp" /f >/dev/null 2>&1
+        wine reg add 'HKCU\Environment' /v TMP /d "$temp" /f >/dev/null 2>&1
         # The registry reaches the disk when the server ends.
         wineserver -w
         touch "$made"
@@ -81,8 +88,8 @@ take_slot() {
     slot=$temp_root/slot-$k
 }
 take_slot
-slot=$(cd "$slot" && pwd -P)
-export KITFORGE_TEST_TEMP="Z:${slot//\//\\}"
+KITFORGE_TEST_TEMP=$(wine_folder "$slot")
+export KITFORGE_TEST_TEMP
 
 # The Wine server and the services that the first program of a session starts outlive it and
 # keep whatever output it had open, and CTest waits for a test's output to close. The program
