@@ -86,6 +86,19 @@ char ByteOfEscape(char16_t unit) {
     return static_cast<char>(unit - kEscapeBase);
 }
 
+std::size_t WellFormedUtf8Length(std::string_view text) {
+    std::size_t length = 0;
+    while (length < text.size()) {
+        char32_t point = 0;
+        const std::size_t step = DecodeOne(text.substr(length), point);
+        if (step == 0) {
+            break;
+        }
+        length += step;
+    }
+    return length;
+}
+
 void AppendUtf8(std::string& text, char32_t point) {
     if (point < 0x80) {
         text += static_cast<char>(point);

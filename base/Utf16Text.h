@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,9 @@ std::u16string Utf16FromText(std::string_view text);
 // Whether unit is one of those escapes, and the byte it stands for.
 bool IsByteEscape(char16_t unit);
 char ByteOfEscape(char16_t unit);
+
+// The length of the longest start of text that is well-formed UTF-8.
+std::size_t WellFormedUtf8Length(std::string_view text);
 
 // Appends the UTF-8 form of a code point.
 void AppendUtf8(std::string& text, char32_t point);
