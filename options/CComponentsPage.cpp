@@ -1,6 +1,8 @@
 #include "options/CComponentsPage.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <optional>
 #include <string>
 
 #include "app/CWizardApp.h"
@@ -11,6 +13,7 @@
 #include "installer_files/COutputFolderPage.h"
 #include "options/CDirectoriesPage.h"
 #include "options/OptionsFile.h"
+#include "options/UnholdableText.h"
 #include "platform/MessageBox.h"
 #include "res/ComponentsTemplate.h"
 #include "res/DialogIds.h"
@@ -29,13 +32,23 @@ constexpr std::string_view kWriteFailure = "Cannot write settings to \"%s\".";
 struct FileField {
     int controlId;
     std::string_view key;
+    std::string_view name;  // the field as a warning names it, by its label
 };
 
 constexpr FileField kFileFields[] = {
-    {IDC_FILE1, "USER_FILE1"},
-    {IDC_FILE2, "USER_FILE2"},
-    {IDC_FILE3, "USER_FILE3"},
+    {IDC_FILE1, "USER_FILE1", "the field \"File #1\""},
+    {IDC_FILE2, "USER_FILE2", "the field \"File #2\""},
+    {IDC_FILE3, "USER_FILE3", "the field \"File #3\""},
 };
+// The first write of a file field among the page's writes.
+constexpr std::size_t kFirstFileWrite = 1;
+
+// The field of a write, for a warning. Only the file fields hold typed text; the flag and the
+// mode word are ASCII, which every code page holds.
+std::string_view FieldOfWrite(std::size_t write) {
+    const std::size_t field = write - kFirstFileWrite;
+    return field < std::size(kFileFields) ? kFileFields[field].name : "the page's choices";
+}
 
 struct ModeChoice {
     int controlId;
@@ -114,12 +127,12 @@ void CComponentsPage::OnHelp() {
 }
 
 void CComponentsPage::SaveStep() {
-    if (!WriteValues()) {
-        ShowWarning(FormatText(kWriteFailure, {WizardState::Instance().optionsFilePath}));
+    if (const std::optional<std::string> warning = WriteValues()) {
+        ShowWarning(*warning);
     }
 }
 
-bool CComponentsPage::WriteValues() {
+std::optional<std::string> CComponentsPage::WriteValues() {
     const CWizardApp& application = CWizardApp::Instance();
     OptionsFile options(application.SelectedFile(), application.WriteLockWait());
     const std::string files[] = {GetDlgItemText(kFileFields[0].controlId),
@@ -132,7 +145,14 @@ bool CComponentsPage::WriteValues() {
         {kUserSection, kFileFields[1].key, files[1]}, {kUserSection, kFileFields[2].key, files[2]},
         {kUserSection, kModeKey, SelectedModeWord()},
     };
-    return options.WriteAll(writes);
+    const std::string& path = WizardState::Instance().optionsFilePath;
+    if (const std::optional<std::size_t> refused = options.FirstUnholdable(writes)) {
+        return UnholdableTextMessage(path, FieldOfWrite(*refused));
+    }
+    if (!options.WriteAll(writes)) {
+        return FormatText(kWriteFailure, {path});
+    }
+    return std::nullopt;
 }
 
 void CComponentsPage::OnCancel() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/CommandMap.h"
@@ -29,8 +31,9 @@ private:
     void LoadValues();
     void LoadMode();
     std::string_view SelectedModeWord() const;
-    // True when every write succeeded; all are tried either way.
-    bool WriteValues();
+    // The warning to show, or nothing when every write succeeded; all are tried unless a
+    // field's text cannot be held, and then none is.
+    std::optional<std::string> WriteValues();
 
     void OnBack();
     void OnFinish();

@@ -1,5 +1,7 @@
 #include "options/CDirectoriesPage.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +13,7 @@
 #include "installer_files/COutputFolderPage.h"
 #include "options/CComponentsPage.h"
 #include "options/OptionsFile.h"
+#include "options/UnholdableText.h"
 #include "platform/MessageBox.h"
 #include "res/DialogIds.h"
 #include "res/DirectoriesTemplate.h"
@@ -28,6 +31,13 @@ constexpr std::string_view kDataDirectoryKey = "MAIL_DIRECTORY_PATH";
 constexpr std::string_view kSuppressWarningsKey = "SUPPRESS_REGISTRY_WARNINGS";
 constexpr std::string_view kCreateShortcutKey = "CREATE_SHORTCUT";
 constexpr std::string_view kPromptKey = "MAIL_DIRECTORY_PROMPT";
+
+// The text fields, named by their labels, in the order of the page's writes.
+constexpr std::string_view kFieldNames[] = {
+    "the field \"Silent Install Directory\"",
+    "the field \"Caption to put under shortcut icon\"",
+    "the field \"Data directory\"",
+};
 
 constexpr std::string_view kDefaultCaption = "Morvik";
 constexpr std::string_view kWriteFailure = "Cannot write settings to \"%s\".";
@@ -125,15 +135,15 @@ void CDirectoriesPage::OnHelp() {
 }
 
 void CDirectoriesPage::SaveStep() {
-    if (!WriteValues()) {
-        ShowWarning(FormatText(kWriteFailure, {WizardState::Instance().optionsFilePath}));
+    if (const std::optional<std::string> warning = WriteValues()) {
+        ShowWarning(*warning);
     }
     if (nextPage) {
         nextPage->SaveStep();
     }
 }
 
-bool CDirectoriesPage::WriteValues() {
+std::optional<std::string> CDirectoriesPage::WriteValues() {
     const CWizardApp& application = CWizardApp::Instance();
     OptionsFile options(application.SelectedFile(), application.WriteLockWait());
     const auto flag = [this](int controlId) -> std::string_view {
@@ -151,7 +161,14 @@ bool CDirectoriesPage::WriteValues() {
         {kSection, kCreateShortcutKey, flag(IDC_CREATE_SHORTCUT)},
         {kSection, kPromptKey, flag(IDC_PROMPT_DATA_DIRECTORY)},
     };
-    return options.WriteAll(writes);
+    const std::string& path = WizardState::Instance().optionsFilePath;
+    if (const std::optional<std::size_t> refused = options.FirstUnholdable(writes)) {
+        return UnholdableTextMessage(path, kFieldNames[*refused]);
+    }
+    if (!options.WriteAll(writes)) {
+        return FormatText(kWriteFailure, {path});
+    }
+    return std::nullopt;
 }
 
 void CDirectoriesPage::OnCancel() {

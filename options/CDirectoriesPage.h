@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/CommandMap.h"
 #include "platform/Dialog.h"
@@ -21,7 +23,8 @@ public:
     ~CDirectoriesPage() override;
 
     // Writes the page's six keys exactly as the controls hold them, warns once if any write
-    // failed, then hands on to the components page when it exists, whatever the results.
+    // failed or, writing none, names the field whose text the file's code page cannot hold;
+    // then hands on to the components page when it exists, whatever the results.
     void SaveStep();
     CComponentsPage* NextPage() const { return nextPage.get(); }
 
@@ -35,8 +38,9 @@ protected:
 private:
     void LoadValues();
     void LoadPrompt(bool silentDirectoryBlank);
-    // True when every write succeeded; all are tried either way.
-    bool WriteValues();
+    // The warning to show, or nothing when every write succeeded; all are tried unless a
+    // field's text cannot be held, and then none is.
+    std::optional<std::string> WriteValues();
 
     void OnSilentDirectoryChanged();
     void OnShortcutClicked();

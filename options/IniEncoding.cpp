@@ -1,6 +1,9 @@
 #include "options/IniEncoding.h"
 
+#include <algorithm>
 #include <cstddef>
+
+#include "platform/CodePage.h"
 
 namespace kitforge {
 
@@ -8,12 +11,19 @@ namespace {
 
 constexpr std::string_view kLittleEndianMark("\xFF\xFE", 2);
 constexpr std::string_view kBigEndianMark("\xFE\xFF", 2);
+constexpr std::string_view kUtf8Mark("\xEF\xBB\xBF", 3);
 constexpr std::size_t kMarkSize = 2;
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kLargest = 0x10FFFF;
 constexpr char32_t kFirstSupplementary = 0x10000;
 constexpr char32_t kFirstHighSurrogate = 0xD800;
 constexpr char32_t kFirstLowSurrogate = 0xDC00;
+
+// Every ANSI code page holds ASCII as ASCII, so such text needs no conversion.
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
 bool IsHighSurrogate(char32_t unit) {
     return unit >= kFirstHighSurrogate && unit < kFirstLowSurrogate;
@@ -141,21 +151,47 @@ void AppendUtf16(std::string& contents, char32_t c, bool bigEndian) {
 
 }  // namespace
 
-IniEncoding IniEncoding::Of(std::string_view contents) {
+IniEncoding IniEncoding::Of(std::string_view contents, int codePage) {
     if (contents.starts_with(kLittleEndianMark)) {
         return IniEncoding(Form::Utf16LittleEndian);
     }
     if (contents.starts_with(kBigEndianMark)) {
         return IniEncoding(Form::Utf16BigEndian);
     }
-    return IniEncoding(Form::Bytes);
+    if (contents.starts_with(kUtf8Mark)) {
+        return IniEncoding(Form::Utf8);
+    }
+    return IniEncoding(Form::CodePage, codePage);
+}
+
+std::optional<int> IniEncoding::CodePage() const {
+    return form_ == Form::CodePage ? std::optional<int>(codePage_) : std::nullopt;
 }
 
 IniEncoding::Decoded IniEncoding::Decode(std::string contents) const {
-    if (!IsUtf16()) {
+    if (IsUtf16()) {
+        return DecodeUtf16(contents);
+    }
+    if (form_ == Form::Utf8 || IsAscii(contents)) {
         return Decoded{std::move(contents), true};
     }
-    const std::string_view units = std::string_view(contents).substr(kMarkSize);
+    std::string text = TextFromCodePage(contents, codePage_);
+    const bool exact = CodePageFromText(text, codePage_) == contents;
+    return Decoded{std::move(text), exact};
+}
+
+std::optional<std::string> IniEncoding::Encode(std::string text) const {
+    if (IsUtf16()) {
+        return EncodeUtf16(text);
+    }
+    if (form_ == Form::Utf8 || IsAscii(text)) {
+        return text;
+    }
+    return CodePageFromText(text, codePage_);
+}
+
+IniEncoding::Decoded IniEncoding::DecodeUtf16(std::string_view contents) const {
+    const std::string_view units = contents.substr(kMarkSize);
     Decoded decoded;
     decoded.text.reserve(units.size());
     std::size_t at = 0;
@@ -171,10 +207,7 @@ IniEncoding::Decoded IniEncoding::Decode(std::string contents) const {
     return decoded;
 }
 
-std::optional<std::string> IniEncoding::Encode(std::string text) const {
-    if (!IsUtf16()) {
-        return text;
-    }
+std::optional<std::string> IniEncoding::EncodeUtf16(std::string_view text) const {
     std::string contents(BigEndian() ? kBigEndianMark : kLittleEndianMark);
     contents.reserve(kMarkSize + 2 * text.size());
     std::size_t at = 0;

@@ -28,8 +28,8 @@ std::optional<std::string> ValueIn(const IniText& text, std::string_view section
 // own encoding. A file whose text decodes inexactly is refused even when change would keep it:
 // what change saw is not what the file holds.
 template <typename Change>
-EditOutcome EditText(std::string& contents, const Change& change) {
-    const IniEncoding encoding = IniEncoding::Of(contents);
+EditOutcome EditText(std::string& contents, int codePage, const Change& change) {
+    const IniEncoding encoding = IniEncoding::Of(contents, codePage);
     IniEncoding::Decoded decoded = encoding.Decode(std::move(contents));
     if (!decoded.exact) {
         return EditOutcome::Refuse;
@@ -51,12 +51,16 @@ bool IsStorable(const OptionsWrite& write) {
            (!write.value || IniText::IsStorableValue(*write.value));
 }
 
-// The text of a file that decodes exactly stays encodable as long as every piece put in is.
+// The text of a file that decodes exactly stays encodable as long as every piece put in is. A
+// key that the file cannot hold is not in it, so its removal puts nothing in.
 bool CanHold(const IniEncoding& encoding, const OptionsWrite& write) {
+    if (!write.value) {
+        return true;
+    }
     const auto holds = [&encoding](std::string_view piece) {
         return encoding.Encode(std::string(piece)).has_value();
     };
-    return holds(write.section) && holds(write.key) && (!write.value || holds(*write.value));
+    return holds(write.section) && holds(write.key) && holds(*write.value);
 }
 
 bool Apply(IniText& text, const OptionsWrite& write) {
@@ -66,8 +70,8 @@ bool Apply(IniText& text, const OptionsWrite& write) {
 
 }  // namespace
 
-OptionsFile::OptionsFile(std::string path, LockWait wait)
-    : path_(std::move(path)), wait_(std::move(wait)) {}
+OptionsFile::OptionsFile(std::string path, LockWait wait, int codePage)
+    : path_(std::move(path)), wait_(std::move(wait)), codePage_(codePage) {}
 
 std::string OptionsFile::ReadString(std::string_view section, std::string_view key,
                                     std::string_view defaultValue) const {
@@ -89,10 +93,15 @@ bool OptionsFile::WriteString(std::string_view section, std::string_view key,
     if (!IsStorable(write)) {
         return false;
     }
-    const auto change = [&write](IniText& text, const IniEncoding&) { return Apply(text, write); };
-    return ProfileFile(path_, wait_).Update([&change](std::string& contents) {
-        return EditText(contents, change);
+    bool held = true;
+    const auto change = [&write, &held](IniText& text, const IniEncoding& encoding) {
+        held = CanHold(encoding, write);
+        return held && Apply(text, write);
+    };
+    const bool updated = ProfileFile(path_, wait_).Update([this, &change](std::string& contents) {
+        return EditText(contents, codePage_, change);
     });
+    return updated && held;
 }
 
 bool OptionsFile::WriteAll(std::span<const OptionsWrite> writes) {
@@ -109,8 +118,8 @@ bool OptionsFile::WriteAll(std::span<const OptionsWrite> writes) {
         }
         return text.Apply(edits);
     };
-    const bool updated = ProfileFile(path_, wait_).Update([&change](std::string& contents) {
-        return EditText(contents, change);
+    const bool updated = ProfileFile(path_, wait_).Update([this, &change](std::string& contents) {
+        return EditText(contents, codePage_, change);
     });
     return updated && allApplied;
 }
@@ -118,6 +127,21 @@ bool OptionsFile::WriteAll(std::span<const OptionsWrite> writes) {
 bool OptionsFile::WriteInt(std::string_view section, std::string_view key, int value) {
     const std::string text = std::to_string(value);
     return WriteString(section, key, text);
+}
+
+std::optional<std::size_t> OptionsFile::FirstUnholdable(
+    std::span<const OptionsWrite> writes) const {
+    const std::optional<std::string> contents = ProfileFile(path_).Read();
+    if (!contents) {
+        return std::nullopt;
+    }
+    const IniEncoding encoding = IniEncoding::Of(*contents, codePage_);
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        if (!CanHold(encoding, writes[i])) {
+            return i;
+        }
+    }
+    return std::nullopt;
 }
 
 std::vector<std::string> OptionsFile::ReadStrings(std::string_view section,
@@ -144,7 +168,7 @@ std::optional<IniText> OptionsFile::StoredText() const {
     if (!contents) {
         return std::nullopt;
     }
-    const IniEncoding encoding = IniEncoding::Of(*contents);
+    const IniEncoding encoding = IniEncoding::Of(*contents, codePage_);
     return IniText(encoding.Decode(std::move(*contents)).text);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "options/IniText.h"
+#include "platform/CodePage.h"
 #include "platform/LockedFile.h"
 
 namespace kitforge {
@@ -23,15 +25,18 @@ struct OptionsWrite {
 // neither its contents nor an open file in between. The file's layout and how it is found are
 // those of IniText and ProfileFile; values are returned as the installer reads them: without
 // the quotes around a quoted value, otherwise exactly as stored, untrimmed (see ProfileValue).
-// The wizard's names and values are UTF-8, kept as they are in a file of bytes. A file in UTF-16
-// is read and written through its text decoded to UTF-8 and keeps its byte order and mark (see
-// IniEncoding); one whose text does not decode exactly is read as far as it decodes but never
-// written, so that no write loses what it could not read.
+// The wizard's names and values are UTF-8. A file without a byte-order mark holds its text in
+// the code page the access layer is made with, the system's ANSI code page unless a caller
+// names another, and a file in UTF-16 keeps its byte order and mark; either is read and written
+// through its text decoded to UTF-8 (see IniEncoding), and a file with the UTF-8 mark is its
+// text as it stands. A file whose text does not decode exactly is read as far as it decodes but
+// never written, so that no write loses what it could not read.
 // Which file the wizard works on is the application object's choice (CWizardApp::SelectFile).
 class OptionsFile {
 public:
-    // Writes wait for another program's lock on the file as wait says.
-    explicit OptionsFile(std::string path, LockWait wait = {});
+    // Writes wait for another program's lock on the file as wait says. A file without a
+    // byte-order mark holds text in codePage.
+    explicit OptionsFile(std::string path, LockWait wait = {}, int codePage = AnsiCodePage());
 
     const std::string& Path() const { return path_; }
 
@@ -51,16 +56,23 @@ public:
     // (removing a missing key succeeds without touching the file). Returns false, changing
     // nothing, when the path is empty, the section, key or value cannot be stored in the
     // layout (see IniText's IsStorable functions), the file is in UTF-16 and either does not
-    // decode exactly or would have to hold a section, key or value that is not valid UTF-8, or
-    // ProfileFile::Update fails (read-only file, missing folder, file that cannot be replaced).
+    // decode exactly or would have to hold a section, key or value that is not valid UTF-8, the
+    // file is in a code page that lacks a character of the section, key or value (see
+    // FirstUnholdable), the file's text does not decode exactly, or ProfileFile::Update fails
+    // (read-only file, missing folder, file that cannot be replaced).
     bool WriteString(std::string_view section, std::string_view key,
                      std::optional<std::string_view> value);
     // The writes, in their order, as one update of the file: one lock and one replacement, so
     // that the file holds all of them or, where the update fails, none; the bytes are those
     // that WriteString for each in turn would leave. A write that WriteString would refuse for
-    // its names or value (or, in a UTF-16 file, text that is not UTF-8) is left out and the
+    // its names or value (or text that the file's encoding cannot hold) is left out and the
     // others go in. Returns false when any write was left out or the update failed.
     bool WriteAll(std::span<const OptionsWrite> writes);
+    // The first of the writes whose section, key or value the file cannot hold in its encoding:
+    // a character that the file's code page lacks (a UTF-16 file holds every character), so
+    // that the caller can name it before it writes anything. Nothing when the file can hold
+    // them all, and when it cannot be read (the write then fails for that).
+    std::optional<std::size_t> FirstUnholdable(std::span<const OptionsWrite> writes) const;
     // WriteString with value as decimal text (a minus sign if negative, then the digits).
     bool WriteInt(std::string_view section, std::string_view key, int value);
 
@@ -70,6 +82,7 @@ private:
 
     std::string path_;
     LockWait wait_;
+    int codePage_;
 };
 
 }  // namespace kitforge

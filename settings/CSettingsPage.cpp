@@ -275,6 +275,12 @@ void CSettingsPage::OnHelp() {
 void CSettingsPage::SaveStep() {
     ListBoxRows rows(*this);
     CWizardApp& application = CWizardApp::Instance();
+    // Nothing is written then, and the chain stops as after a failed write.
+    if (const std::optional<std::string> warning =
+            SettingsTable::Instance().UnholdableSettingMessage(rows)) {
+        ShowWarning(*warning);
+        return;
+    }
     const bool saved = SettingsTable::Instance().SaveSettings(rows, application.WriteLockWait());
     application.SelectOptionsFile();
     if (!saved) {

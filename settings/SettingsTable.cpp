@@ -9,6 +9,7 @@
 #include "app/WizardState.h"
 #include "base/WhiteSpace.h"
 #include "options/OptionsFile.h"
+#include "options/UnholdableText.h"
 #include "settings/SettingText.h"
 
 namespace kitforge {
@@ -75,6 +76,25 @@ std::string Quoted(std::string_view prefix, std::string_view text, std::string_v
     std::string message(prefix);
     message.append("\"").append(text).append("\"").append(suffix);
     return message;
+}
+
+// The write of each row's setting, in row order, and the table index of each, into indexes
+// unless it is null.
+std::vector<OptionsWrite> WritesOf(const SettingsTable& table, const SettingsList& list,
+                                   std::vector<int>* indexes) {
+    std::vector<OptionsWrite> writes;
+    for (int row = 0; row < list.RowCount(); ++row) {
+        const int index = list.RowTableIndex(row);
+        // A row that refers to no setting has nothing to write.
+        if (table.IsInUse(index)) {
+            writes.push_back(
+                {kCustomSection, table.name(index), std::string_view(table.value(index))});
+            if (indexes != nullptr) {
+                indexes->push_back(index);
+            }
+        }
+    }
+    return writes;
 }
 
 }  // namespace
@@ -179,16 +199,22 @@ AddResult SettingsTable::AddSetting(SettingsList& list, std::string_view text, i
 }
 
 bool SettingsTable::SaveSettings(const SettingsList& list, const LockWait& wait) const {
-    std::vector<OptionsWrite> writes;
-    for (int row = 0; row < list.RowCount(); ++row) {
-        const int index = list.RowTableIndex(row);
-        // A row that refers to no setting has nothing to write.
-        if (IsInUse(index)) {
-            writes.push_back({kCustomSection, name(index), std::string_view(value(index))});
-        }
-    }
+    const std::vector<OptionsWrite> writes = WritesOf(*this, list, nullptr);
     // One update for all rows: the file holds every setting or, if it cannot be written, none.
     return OptionsFile(WizardState::Instance().optionsFilePath, wait).WriteAll(writes);
+}
+
+std::optional<std::string> SettingsTable::UnholdableSettingMessage(const SettingsList& list) const {
+    std::vector<int> indexes;
+    const std::vector<OptionsWrite> writes = WritesOf(*this, list, &indexes);
+    const std::string& path = WizardState::Instance().optionsFilePath;
+    const std::optional<std::size_t> refused = OptionsFile(path).FirstUnholdable(writes);
+    if (!refused) {
+        return std::nullopt;
+    }
+    const int index = indexes[*refused];
+    const std::string& shown = label(index).empty() ? name(index) : label(index);
+    return UnholdableTextMessage(path, Quoted("the setting ", shown, ""));
 }
 
 std::string SettingsTable::SaveFailureMessage() {

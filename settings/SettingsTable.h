@@ -76,6 +76,11 @@ public:
     // as wait says.
     bool SaveSettings(const SettingsList& list, const LockWait& wait = {}) const;
     static std::string SaveFailureMessage();
+    // The warning for the first row whose setting's name or value the options file of the
+    // wizard state cannot hold in its code page, naming the setting by its label (or its name,
+    // for one added by name); nothing when the file holds every row. SaveSettings would leave
+    // such a row out, so the caller shows this and writes nothing.
+    std::optional<std::string> UnholdableSettingMessage(const SettingsList& list) const;
 
     int builtinCount() const { return builtinCount_; }
     int addedCount() const { return addedCount_; }

@@ -26,7 +26,7 @@ TEST(IniEncodingOf, OnlyAUtf16MarkMakesAFileUtf16) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(IniEncoding::Of(c.contents).IsUtf16(), c.utf16);
+        EXPECT_EQ(IniEncoding::Of(c.contents, 1252).IsUtf16(), c.utf16);
     }
 }
 
@@ -84,7 +84,7 @@ TEST(IniEncodingDecode, DecodesEitherByteOrderAndReEncodesExactTextToTheSameByte
     };
     for (const DecodeCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const IniEncoding encoding = IniEncoding::Of(c.contents);
+        const IniEncoding encoding = IniEncoding::Of(c.contents, 1252);
         const IniEncoding::Decoded decoded = encoding.Decode(c.contents);
         EXPECT_EQ(decoded.text, c.text);
         EXPECT_EQ(decoded.exact, c.exact);
@@ -110,9 +110,9 @@ TEST(IniEncodingEncode, RefusesTextThatIsNotUtf8) {
     };
     for (const char* text : texts) {
         SCOPED_TRACE(testing::PrintToString(std::string(text)));
-        EXPECT_EQ(IniEncoding::Of("\xFF\xFE").Encode(text), std::nullopt);
-        EXPECT_EQ(IniEncoding::Of("\xFE\xFF").Encode(text), std::nullopt);
-        EXPECT_EQ(IniEncoding::Of("").Encode(text), text);
+        EXPECT_EQ(IniEncoding::Of("\xFF\xFE", 1252).Encode(text), std::nullopt);
+        EXPECT_EQ(IniEncoding::Of("\xFE\xFF", 1252).Encode(text), std::nullopt);
+        EXPECT_EQ(IniEncoding::Of("", 1252).Encode(text), text);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "options/IniEncoding.h"
 #include "options/OptionsFile.h"
 #include "options/ProfileFile.h"
+#include "platform/AnsiCodePages.h"
 #include "tests/support/PosixOnly.h"
 #include "tests/support/TempDir.h"
 
@@ -348,7 +349,7 @@ TEST_F(OptionsFileWrite, WriteAllOfEveryPageLeavesTheBytesOfEachWriteAlone) {
     for (const Form& form : forms) {
         std::string original = InstallerFile(form.lineEnds, form.emptyLineEnd);
         if (form.bigEndian) {
-            original = *IniEncoding::Of(*form.bigEndian ? "\xFE\xFF" : "\xFF\xFE")
+            original = *IniEncoding::Of(*form.bigEndian ? "\xFE\xFF" : "\xFF\xFE", 1252)
                             .Encode(std::move(original));
         }
         const std::string alonePath = (folder_ / "alone.ini");
@@ -524,7 +525,8 @@ TEST_F(OptionsFileUtf16, AWriteThatChangesNothingLeavesTheFileInPlace) {
     EXPECT_EQ(test::ReadFile(path), contents);
 }
 
-// Text that is not UTF-8 has no UTF-16 form; a file that stores bytes takes it as it is.
+// Text that is not UTF-8 has no UTF-16 form; a file in a code page takes each byte that is no
+// part of UTF-8 as itself, which on a UTF-8 system reads back as it was.
 TEST_F(OptionsFileUtf16, RefusesNamesAndValuesThatAreNotUtf8) {
     struct Case {
         const char* name;
@@ -551,10 +553,11 @@ TEST_F(OptionsFileUtf16, RefusesNamesAndValuesThatAreNotUtf8) {
         }
     }
     const std::string path = Use("[Custom]\r\nA=1\r\n");
+    OptionsFile utf8System(path, {}, kUtf8CodePage);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_TRUE(Options().WriteString(c.section, c.key, c.value));
-        EXPECT_EQ(Options().ReadString(c.section, c.key), c.value);
+        EXPECT_TRUE(utf8System.WriteString(c.section, c.key, c.value));
+        EXPECT_EQ(utf8System.ReadString(c.section, c.key), c.value);
     }
 }
 

@@ -7,6 +7,9 @@
 // exactly what the reference finds; a key the text lacks (or a file that is missing) reads as
 // the caller's default.
 //
+// A file without a mark is taken to be in code page 65001, its bytes as they stand, as the
+// reference reads it.
+//
 // Input layout: byte 0 holds flags (bit 0: take the names from the text's own section
 // headers and keys, indexed by bytes 1 and 2; bit 1: swap the ASCII letter case of the names;
 // bit 2: read with the file missing); bytes 3 to 6 are the integer default, little-endian;
@@ -24,6 +27,7 @@
 #include "options/IniLine.h"
 #include "options/IniText.h"
 #include "options/OptionsFile.h"
+#include "platform/AnsiCodePages.h"
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/FuzzInput.h"
 #include "tests/fuzz/ReferenceIni.h"
@@ -140,7 +144,7 @@ void CheckInteger(std::string_view value) {
 
 void CheckDecode(const std::string& file) {
     const ReferenceUtf16::Text expected = ReferenceUtf16::Decode(file);
-    const IniEncoding encoding = IniEncoding::Of(file);
+    const IniEncoding encoding = IniEncoding::Of(file, kUtf8CodePage);
     Require(encoding.IsUtf16() == (ReferenceUtf16::OrderOf(file) != ReferenceUtf16::Order::None),
             "a file is in UTF-16 exactly when it starts with a mark");
     const IniEncoding::Decoded decoded = encoding.Decode(file);
@@ -159,7 +163,7 @@ void CheckOptionsFile(const ReadCase& c, const ReferenceIni& reference) {
     } else if (!file.Write(c.file)) {
         return;
     }
-    OptionsFile options(file.Path());
+    OptionsFile options(file.Path(), {}, kUtf8CodePage);
     std::optional<std::string> stored =
         c.fileMissing ? std::nullopt : reference.Find(c.section, c.key);
     if (stored) {

@@ -13,6 +13,9 @@
 // IniText::Apply of the edit, its key's removal and the edit again leaves what Set and Remove
 // one by one leave.
 //
+// A file without a mark is taken to be in code page 65001, its bytes as they stand, as the
+// reference reads it.
+//
 // Input layout: byte 0 holds flags (bit 0: remove instead of set; bit 1: also write through
 // OptionsFile; bit 2: take the section from the text's headers, indexed by byte 1; bit 3: take
 // the key from the text's keys, indexed by byte 2; bit 4: swap the ASCII letter case of taken
@@ -30,6 +33,7 @@
 #include "options/IniEncoding.h"
 #include "options/IniText.h"
 #include "options/OptionsFile.h"
+#include "platform/AnsiCodePages.h"
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/FuzzInput.h"
 #include "tests/fuzz/ReferenceIni.h"
@@ -257,7 +261,7 @@ void CheckRefused(const WriteCase& c) {
     if (!file.Write(c.file)) {
         return;
     }
-    OptionsFile options(file.Path());
+    OptionsFile options(file.Path(), {}, kUtf8CodePage);
     const std::optional<std::string_view> value =
         c.Removes() ? std::nullopt : std::optional<std::string_view>(c.value);
     Require(!options.WriteString(c.section, c.key, value), "an unstorable write is refused");
@@ -280,7 +284,7 @@ void CheckThroughFile(const WriteCase& c, const std::string& expected) {
     } else if (!file.Write(c.file)) {
         return;
     }
-    OptionsFile options(file.Path());
+    OptionsFile options(file.Path(), {}, kUtf8CodePage);
     bool written = false;
     if (c.AsNumber()) {
         written = options.WriteInt(c.section, c.key, c.number);
@@ -321,7 +325,8 @@ std::string EditedEmpty(const WriteCase& c) {
 void CheckEncode(const std::string& text) {
     using Order = ReferenceUtf16::Order;
     for (const Order order : {Order::Little, Order::Big}) {
-        const IniEncoding encoding = IniEncoding::Of(order == Order::Big ? "\xFE\xFF" : "\xFF\xFE");
+        const IniEncoding encoding =
+            IniEncoding::Of(order == Order::Big ? "\xFE\xFF" : "\xFF\xFE", kUtf8CodePage);
         Require(encoding.Encode(text) == ReferenceUtf16::Encode(text, order),
                 "a text is encoded as the reference encodes it, and refused where it is not UTF-8");
     }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "options/IniEncoding.h"
+#include "platform/AnsiCodePages.h"
 #include "platform/Driver.h"
 #include "platform/Notify.h"
 #include "platform/ProgramPaths.h"
@@ -60,6 +62,7 @@ std::string Sections(int count, const std::string& eol) {
 
 // The options file that comes with the installer files of OddFolderTexts, holding the data
 // directory, and what Finish on the directories page makes of it.
+// In UTF-16, so that every folder of the cases fits whatever the system's code page.
 std::string FolderOptions(const std::string& dataDirectory, bool finished) {
     std::string text =
         "[General]\r\nAPP_VERSION=5.2.1\r\n[User_Info]\r\nMAIL_DIRECTORY_PATH=" + dataDirectory +
@@ -69,7 +72,7 @@ std::string FolderOptions(const std::string& dataDirectory, bool finished) {
             "SILENT_INSTALL_DIRECTORY=\r\nICON_SHORTCUT_NAME=Morvik\r\n"
             "SUPPRESS_REGISTRY_WARNINGS=0\r\nCREATE_SHORTCUT=1\r\nMAIL_DIRECTORY_PROMPT=1\r\n";
     }
-    return text;
+    return *IniEncoding::Of("\xFF\xFE", kUtf8CodePage).Encode(text);
 }
 
 std::string Trimmed(const std::string& text) {
