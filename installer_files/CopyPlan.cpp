@@ -44,7 +44,7 @@ CopyResult CopyPlan::Read(const fs::path& sourceFolder) {
         if (entry.isFolder) {
             continue;
         }
-        const fs::path file = sourceFolder / entry.name;
+        const fs::path file = sourceFolder / PathFromText(entry.name);
         // A plain file takes one look at its entry for type, identity and size; a large set
         // spends most of its listing here. Only a link costs more looks.
         std::optional<FileFacts> facts = FactsOfEntry(file, error);

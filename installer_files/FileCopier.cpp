@@ -25,8 +25,8 @@ CopyResult FileCopier::Run(const CopyPlan& plan, const fs::path& outputFolder) {
         const FileTransfer::Placement placement = outputNames_.Contains(name)
                                                       ? FileTransfer::Placement::Replacement
                                                       : FileTransfer::Placement::NewFile;
-        CopyResult copied =
-            CopyOne(entry, plan.SourceFolder() / entry.name, {outputFolder / name, placement});
+        CopyResult copied = CopyOne(entry, plan.SourceFolder() / PathFromText(entry.name),
+                                    {outputFolder / PathFromText(name), placement});
         if (!copied.Succeeded()) {
             return copied;
         }

@@ -186,6 +186,34 @@ TEST_F(FileCopierRun, CopiesBetweenFoldersWithPathsBeyondTheClassicLimit) {
     EXPECT_EQ(Read(output / "Instopt.ini"), "[General]\r\n");
 }
 
+// The names travel as the program's UTF-8 texts and must reach the system as those texts: a
+// name read in the ANSI code page on Windows is another name, and its file is not found.
+TEST_F(FileCopierRun, CopiesEveryFileUnderItsOwnNonAsciiName) {
+    std::vector<std::string> names = {
+        "R\xC3\xA9sum\xC3\xA9.txt",
+        "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82.txt",
+        "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4\xCE\xB1.txt",
+        "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E.txt",
+    };
+    // Linux file names are bytes, kept as they are.
+    if (test::kPosixSystem) {
+        names.emplace_back("Latin-1 \xE9t\xE9.txt");
+    }
+    for (const std::string& name : names) {
+        Write(source_ / test::Utf8Path(name), name);
+    }
+
+    const CopyResult result = Copy();
+
+    ASSERT_TRUE(result.Succeeded()) << result.Message();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(test::NamesIn(test::Utf8Text(output_)), names);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Read(output_ / test::Utf8Path(name)), name);
+    }
+}
+
 TEST_F(FileCopierRun, KeepsPermissionBitsAndModificationTimes) {
     struct Case {
         const char* name;
