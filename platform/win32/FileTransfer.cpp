@@ -14,17 +14,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The source's read-only attribute, as its permission bits go along elsewhere, and its access
-// and modification times. Windows sets no time of its own on this handle once these are set.
+// The attributes that a file's basic information sets; the others (folder, compressed,
+// encrypted, sparse, reparse point) belong to how the file is stored, not to its contents.
+constexpr DWORD kSettableAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
+                                      FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                                      FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_OFFLINE |
+                                      FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+// The source's attributes, read-only, hidden, system and archive among them, as its permission
+// bits go along elsewhere, and its access and modification times. Windows sets no time of its
+// own on this handle once these are set.
 std::error_code CopyAttributes(HANDLE to, const BY_HANDLE_FILE_INFORMATION& source) {
     FILE_BASIC_INFO basic{};
     basic.LastAccessTime.LowPart = source.ftLastAccessTime.dwLowDateTime;
     basic.LastAccessTime.HighPart = static_cast<LONG>(source.ftLastAccessTime.dwHighDateTime);
     basic.LastWriteTime.LowPart = source.ftLastWriteTime.dwLowDateTime;
     basic.LastWriteTime.HighPart = static_cast<LONG>(source.ftLastWriteTime.dwHighDateTime);
-    basic.FileAttributes = (source.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0
-                               ? FILE_ATTRIBUTE_READONLY
-                               : FILE_ATTRIBUTE_NORMAL;
+    const DWORD attributes = source.dwFileAttributes & kSettableAttributes;
+    basic.FileAttributes = attributes != 0 ? attributes : FILE_ATTRIBUTE_NORMAL;
     if (::SetFileInformationByHandle(to, FileBasicInfo, &basic, sizeof basic) == 0) {
         return LastSystemError();
     }
