@@ -27,9 +27,8 @@ public:
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
-    bool IsOpen() const {
-        return descriptor_ != reinterpret_cast<iconv_t>(static_cast<std::intptr_t>(-1));
-    }
+    // iconv_open fails with the descriptor (iconv_t)-1.
+    bool IsOpen() const { return reinterpret_cast<std::intptr_t>(descriptor_) != -1; }
 
     // Converts as much of input as converts and appends it to output; input keeps what is left
     // from the first byte that does not convert. Returns false when such a byte stopped it.
