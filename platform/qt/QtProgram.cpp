@@ -1,10 +1,12 @@
 #include "platform/Application.h"
 
+#include "platform/AnsiCodePages.h"
 #include "platform/qt/QtToolkit.h"
 
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace kitforge {
@@ -39,9 +41,24 @@ const char* MissingDisplayVariable(const QByteArray& platform) {
     return nullptr;
 }
 
+// The code page variable's text when it is set but names no code page; null otherwise. The
+// options file would otherwise be written in the locale's code page, not the one asked for.
+const char* UnknownCodePage() {
+    const char* setting = std::getenv(kCodePageVariable);
+    return setting != nullptr && !ParseCodePage(setting) ? setting : nullptr;
+}
+
 }  // namespace
 
 int RunProgram(Application& application, int argc, char** argv) {
+    if (const char* setting = UnknownCodePage()) {
+        std::fprintf(stderr,
+                     "%s: %s is \"%s\", which is no ANSI code page of Windows; set it to one of "
+                     "874, 932, 936, 949, 950, 1250 to 1258 and 65001, or unset it to take the "
+                     "locale's\n",
+                     argv[0], kCodePageVariable, setting);
+        return 1;
+    }
     if (const char* variable = MissingDisplayVariable(PlatformName(argc, argv))) {
         std::fprintf(stderr,
                      "%s: no display to show the wizard on (%s is not set); start it in a "
