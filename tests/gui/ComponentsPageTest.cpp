@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/CodePage.h"
 #include "platform/Driver.h"
 #include "platform/ProgramPaths.h"
 #include "res/ComponentsTemplate.h"
@@ -194,6 +195,26 @@ TEST_F(ComponentsPage, FailedWritesWarnOncePerPageAndTheProgramStillEnds) {
     EXPECT_FALSE(Driver::Message().has_value()) << Driver::Screen();
     EXPECT_TRUE(Driver::WaitUntilEnded());
     EXPECT_EQ(Written(), contents);
+}
+
+// The directories page writes its keys first; this page then writes none of its own.
+TEST_F(ComponentsPage, AFileNameTheCodePageCannotHoldIsRefusedByTheFieldsName) {
+    const std::string name = "\xD0\x9F\xD1\x80\xD0\xB8.dll";
+    if (CodePageFromText(name, AnsiCodePage())) {
+        GTEST_SKIP() << "code page " << AnsiCodePage() << " holds Cyrillic letters";
+    }
+    OpenPageOn(kGeneral);
+    Driver::Type(kPage, IDC_FILE1, "first.dll");
+    Driver::ReplaceText(kPage, IDC_FILE2, name);
+    Driver::Click(kPage, IDC_FINISH);
+    const auto warning = Driver::Message();
+    ASSERT_TRUE(warning.has_value()) << Driver::Screen();
+    EXPECT_EQ(warning->text, "Cannot write settings to \"" + output + kFolderSeparator +
+                                 "Instopt.ini\" because its code page cannot hold every "
+                                 "character of the field \"File #2\".");
+    Driver::AnswerMessage(Answer::Ok);
+    EXPECT_TRUE(Driver::WaitUntilEnded());
+    EXPECT_EQ(Written(), std::string(kGeneral) + "[User_Info]\n" + std::string(kDirectoryDefaults));
 }
 
 TEST_F(ComponentsPage, DirectoriesWarningComesBeforeThisPageWrites) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/CodePage.h"
 #include "platform/Driver.h"
 #include "platform/ProgramPaths.h"
 #include "res/DialogIds.h"
@@ -211,6 +212,28 @@ TEST_F(DirectoriesPage, FailedWritesWarnOnceAndTheProgramStillEnds) {
     EXPECT_TRUE(warning->warningIcon);
     EXPECT_EQ(warning->text,
               "Cannot write settings to \"" + output + kFolderSeparator + "Instopt.ini\".");
+    Driver::AnswerMessage(Answer::Ok);
+    EXPECT_FALSE(Driver::Message().has_value()) << Driver::Screen();
+    EXPECT_TRUE(Driver::WaitUntilEnded());
+    EXPECT_EQ(Written(), contents);
+}
+
+// Cyrillic letters, in a folder of a code page that lacks them, are not written at all.
+TEST_F(DirectoriesPage, AFolderTheCodePageCannotHoldIsRefusedByTheFieldsName) {
+    const std::string folder = "C:\\\xD0\x9F\xD1\x80\xD0\xB8";
+    if (CodePageFromText(folder, AnsiCodePage())) {
+        GTEST_SKIP() << "code page " << AnsiCodePage() << " holds Cyrillic letters";
+    }
+    const std::string contents = std::string(kGeneral) + "[User_Info]\nCREATE_SHORTCUT=1\n";
+    OpenPageOn(contents);
+    Driver::ReplaceText(kPage, IDC_DATA_DIRECTORY, folder);
+    Driver::Click(kPage, IDC_FINISH);
+    const auto warning = Driver::Message();
+    ASSERT_TRUE(warning.has_value()) << Driver::Screen();
+    EXPECT_TRUE(warning->warningIcon);
+    EXPECT_EQ(warning->text, "Cannot write settings to \"" + output + kFolderSeparator +
+                                 "Instopt.ini\" because its code page cannot hold every "
+                                 "character of the field \"Data directory\".");
     Driver::AnswerMessage(Answer::Ok);
     EXPECT_FALSE(Driver::Message().has_value()) << Driver::Screen();
     EXPECT_TRUE(Driver::WaitUntilEnded());

@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/CodePage.h"
 #include "platform/Driver.h"
 #include "platform/Notify.h"
 #include "res/AddSettingTemplate.h"
@@ -20,6 +22,21 @@ namespace {
 constexpr std::string_view kHeader = "[General]\r\nAPP_VERSION=5.2.1\r\n";
 constexpr std::string_view kAuthAllowedDescription =
     "Indicates whether SMTP authorization is allowed. 1 for yes or 0 for no.";
+
+// "Café", which most code pages hold.
+const std::string kCafe = "Caf\xC3\xA9";
+
+// A text that the system's code page cannot hold, if there is one among these: Cyrillic, Greek
+// and Thai letters, and a face that no ANSI code page holds.
+std::optional<std::string> TextTheCodePageLacks() {
+    for (const char* text :
+         {"\xD0\x9F\xD1\x80\xD0\xB8", "\xCE\x95\xCE\xBB", "\xE0\xB8\x81", "\xF0\x9F\x98\x80"}) {
+        if (!CodePageFromText(text, AnsiCodePage())) {
+            return text;
+        }
+    }
+    return std::nullopt;
+}
 
 // The settings page opened on an options file whose text follows the version header.
 class SettingsPage : public WizardTest {
@@ -333,6 +350,26 @@ TEST_F(SettingsPage, AFailedWriteAtFinishWarnsAndStopsTheSaveChain) {
     MakeOptionsReadOnly();
     Driver::Click(IDD_SETTINGS, IDC_FINISH);
     ExpectWarning(WriteFailure());
+    EXPECT_TRUE(Driver::WaitUntilEnded()) << "the wizard still closes";
+    EXPECT_EQ(ReadFile(options), before);
+}
+
+// The system's code page holds text it can encode; other text is not written at all.
+TEST_F(SettingsPage, AValueInTheCodePageShowsAndOneItLacksIsRefusedByName) {
+    const std::optional<std::string> stored = CodePageFromText(kCafe, AnsiCodePage());
+    const std::optional<std::string> lacking = TextTheCodePageLacks();
+    if (!stored || !lacking) {
+        GTEST_SKIP() << "code page " << AnsiCodePage() << " holds none or all of the texts";
+    }
+    Open("[Custom]\r\nPopServer=" + *stored + "\r\nSMTPServer=smtp\r\n");
+    const std::string before = ReadFile(options);
+    EXPECT_EQ(Value(), kCafe);
+    Driver::ClickRow(IDD_SETTINGS, IDC_SETTING_LIST, 1);
+    TypeValue(*lacking);
+    Driver::Click(IDD_SETTINGS, IDC_FINISH);
+    ExpectWarning("Cannot write settings to \"" + options +
+                  "\" because its code page cannot hold every character of the setting \"SMTP "
+                  "Server Name\".");
     EXPECT_TRUE(Driver::WaitUntilEnded()) << "the wizard still closes";
     EXPECT_EQ(ReadFile(options), before);
 }
