@@ -4,6 +4,7 @@
 #include <string>
 
 #include "options/IniEncoding.h"
+#include "tests/support/PosixOnly.h"
 
 namespace kitforge {
 namespace {
@@ -114,6 +115,29 @@ TEST(IniEncodingEncode, RefusesTextThatIsNotUtf8) {
         EXPECT_EQ(IniEncoding::Of("\xFE\xFF", 1252).Encode(text), std::nullopt);
         EXPECT_EQ(IniEncoding::Of("", 1252).Encode(text), text);
     }
+}
+
+TEST(IniEncodingOf, AFileWithoutAMarkIsInTheCodePageAndAUtf8MarkIsUtf8) {
+    EXPECT_EQ(IniEncoding::Of("[S]\xE9", 1251).CodePage(), 1251);
+    EXPECT_EQ(IniEncoding::Of("", 932).CodePage(), 932);
+    EXPECT_EQ(IniEncoding::Of("\xEF\xBB\xBF[S]", 1251).CodePage(), std::nullopt);
+    EXPECT_EQ(IniEncoding::Of("\xFF\xFE", 1251).CodePage(), std::nullopt);
+}
+
+// iconv leaves 88 and D2 undefined in code page 1253, and the two bytes kept as they stand
+// spell a UTF-8 character: the text would be encoded as another file, so it is inexact.
+TEST(IniEncodingDecode, KeptBytesThatReadAsUtf8MakeTheTextInexact) {
+    if (!test::kPosixSystem) {
+        GTEST_SKIP() << "Windows decodes both bytes";
+    }
+    const IniEncoding encoding = IniEncoding::Of("", 1253);
+    const IniEncoding::Decoded joined = encoding.Decode("A=\xD2\x88\r\n");
+    EXPECT_EQ(joined.text, "A=\xD2\x88\r\n");
+    EXPECT_FALSE(joined.exact);
+    const IniEncoding::Decoded apart = encoding.Decode("A=\x88\xD2\r\n");
+    EXPECT_EQ(apart.text, "A=\x88\xD2\r\n");
+    EXPECT_TRUE(apart.exact);
+    EXPECT_EQ(encoding.Encode(apart.text), "A=\x88\xD2\r\n");
 }
 
 }  // namespace
