@@ -8,15 +8,15 @@ namespace kitforge {
 
 // How the bytes of an options file hold its text. The installer's profile functions read a
 // file that starts with a UTF-16 byte-order mark (FF FE for little-endian, FE FF for
-// big-endian) as UTF-16 in that byte order, one that starts with the UTF-8 mark as UTF-8, and
-// every other file as text in the system's ANSI code page; IniText and the wizard's names and
-// values work on UTF-8 bytes. So a UTF-16 file is decoded to UTF-8 without its mark, and its
-// edited text is encoded back in the same byte order behind the same mark: characters that
-// were not edited come back as the very bytes they were read from. A file in the code page is
-// decoded whole to UTF-8 (a double-byte character whose second byte is "[" or "\\" stays one
-// character) and encoded back through the system's converter (CodePage.h): a byte that does not
-// decode is kept in the text as itself and comes back as itself. A UTF-8 file is its text byte
-// for byte, its mark included.
+// big-endian) as UTF-16 in that byte order, and a file without a mark as text in the system's
+// ANSI code page; IniText and the wizard's names and values work on UTF-8 bytes. So a UTF-16 file
+// is decoded to UTF-8 without its mark, and its edited text is encoded back in the same byte order
+// behind the same mark: characters that were not edited come back as the very bytes they were read
+// from. A file in the code page is decoded whole to UTF-8 (a double-byte character whose second
+// byte is "[" or "\" stays one character) and encoded back through the system's converter
+// (CodePage.h): a byte that does not decode is kept in the text as itself and comes back as itself.
+// A file that starts with the UTF-8 mark is taken as UTF-8, its text byte for byte, the mark
+// included.
 //
 // A file in the code page whose text does not encode back to its very bytes (an escaped byte
 // that reads as part of a UTF-8 character beside it) is marked inexact, as below.
