@@ -3,7 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "app/CWizardApp.h"
 #include "base/WhiteSpace.h"
+#include "options/OptionsFile.h"
 #include "platform/MessageBox.h"
 #include "res/AddSettingTemplate.h"
 #include "res/DialogIds.h"
@@ -33,6 +35,12 @@ std::string_view WarningFor(AddResult result) {
             break;
     }
     return {};
+}
+
+// A name with a character that the options file's code page lacks could never be written.
+bool FitsTheOptionsFile(const std::string& name) {
+    const OptionsWrite write{"Custom", name, ""};
+    return !OptionsFile(CWizardApp::Instance().SelectedFile()).FirstUnholdable({&write, 1});
 }
 
 }  // namespace
@@ -103,7 +111,7 @@ void CAddSettingDlg::AddNamedSetting() {
     if (name.empty()) {
         return;
     }
-    if (!IsStorableSettingName(name)) {
+    if (!IsStorableSettingName(name) || !FitsTheOptionsFile(name)) {
         ShowWarning(kUnstorableName);
         return;
     }

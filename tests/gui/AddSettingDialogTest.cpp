@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/CodePage.h"
 #include "platform/Driver.h"
 #include "platform/Notify.h"
 #include "res/AddSettingTemplate.h"
@@ -262,6 +263,22 @@ TEST_F(AddSettingDialog, RefusesOnlyNamesThatCannotBeStoredAsAKey) {
     FinishOn(IDD_SETTINGS);
     EXPECT_EQ(ReadFile(options),
               std::string(kHeader) + "[Custom]\r\nPopServer=pop.example\r\nx[y;z]=\r\n");
+}
+
+// A name with Cyrillic letters, in a file whose code page lacks them, could never be written.
+TEST_F(AddSettingDialog, RefusesANameTheCodePageCannotHold) {
+    const std::string name = "\xD0\x9F\xD1\x80\xD0\xB8";
+    if (CodePageFromText(name, AnsiCodePage())) {
+        GTEST_SKIP() << "code page " << AnsiCodePage() << " holds Cyrillic letters";
+    }
+    OpenPage();
+    const std::vector<std::string> rows = PageRows();
+    OpenDialog();
+    Driver::ReplaceText(IDD_ADD_SETTING, IDC_ADD_SETTING_COMBO, name);
+    Driver::Click(IDD_ADD_SETTING, kIdOk);
+    ExpectWarning("Cannot add setting because its name cannot be stored in Instopt.ini.");
+    EXPECT_EQ(PageRows(), rows);
+    CancelOn(IDD_SETTINGS);
 }
 
 // The table has room for 86 settings added by name in one run.
