@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/CWizardApp.h"
+#include "app/FinishUpdate.h"
 #include "app/PageChain.h"
 #include "app/WizardState.h"
 #include "base/TextFormat.h"
@@ -11,7 +12,6 @@
 #include "installer_files/COutputFolderPage.h"
 #include "options/CDirectoriesPage.h"
 #include "options/OptionsFile.h"
-#include "platform/MessageBox.h"
 #include "res/ComponentsTemplate.h"
 #include "res/DialogIds.h"
 
@@ -113,26 +113,18 @@ void CComponentsPage::OnHelp() {
     ShowPageHelp(kHelpContext);
 }
 
-void CComponentsPage::SaveStep() {
-    if (!WriteValues()) {
-        ShowWarning(FormatText(kWriteFailure, {WizardState::Instance().optionsFilePath}));
-    }
-}
-
-bool CComponentsPage::WriteValues() {
-    const CWizardApp& application = CWizardApp::Instance();
-    OptionsFile options(application.SelectedFile(), application.WriteLockWait());
+void CComponentsPage::SaveStep(FinishUpdate& update) {
     const std::string files[] = {GetDlgItemText(kFileFields[0].controlId),
                                  GetDlgItemText(kFileFields[1].controlId),
                                  GetDlgItemText(kFileFields[2].controlId)};
     const std::string_view tonebrisk = IsDlgButtonChecked(IDC_INSTALL_TONEBRISK) != 0 ? "1" : "0";
-    // One update in this order: the file holds all of the page's keys or none.
     const OptionsWrite writes[] = {
         {kIncludedSection, kTonebriskKey, tonebrisk}, {kUserSection, kFileFields[0].key, files[0]},
         {kUserSection, kFileFields[1].key, files[1]}, {kUserSection, kFileFields[2].key, files[2]},
         {kUserSection, kModeKey, SelectedModeWord()},
     };
-    return options.WriteAll(writes);
+    update.AddStep(writes, false,
+                   FormatText(kWriteFailure, {WizardState::Instance().optionsFilePath}));
 }
 
 void CComponentsPage::OnCancel() {

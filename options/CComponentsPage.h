@@ -8,6 +8,7 @@
 namespace kitforge {
 
 class CDirectoriesPage;
+class FinishUpdate;
 
 // The last wizard page: the voice component, extra files and how existing files are treated.
 // It loads its values from the current options file once, when its window is made; exactly one
@@ -16,9 +17,9 @@ class CComponentsPage final : public Dialog {
 public:
     explicit CComponentsPage(CDirectoriesPage& previous);
 
-    // Writes the page's five keys exactly as the controls hold them and warns once if any write
-    // failed; the end of the save chain.
-    void SaveStep();
+    // Adds the writes of the page's five keys, exactly as the controls hold them, to the Finish
+    // update (one warning if any fails); the end of the save chain.
+    void SaveStep(FinishUpdate& update);
 
 protected:
     bool OnInitDialog() override;
@@ -29,8 +30,6 @@ private:
     void LoadValues();
     void LoadMode();
     std::string_view SelectedModeWord() const;
-    // True when every write succeeded; all are tried either way.
-    bool WriteValues();
 
     void OnBack();
     void OnFinish();

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/CWizardApp.h"
+#include "app/FinishUpdate.h"
 #include "app/PageChain.h"
 #include "app/WizardState.h"
 #include "base/TextFormat.h"
@@ -11,7 +12,6 @@
 #include "installer_files/COutputFolderPage.h"
 #include "options/CComponentsPage.h"
 #include "options/OptionsFile.h"
-#include "platform/MessageBox.h"
 #include "res/DialogIds.h"
 #include "res/DirectoriesTemplate.h"
 #include "settings/CSettingsPage.h"
@@ -124,25 +124,20 @@ void CDirectoriesPage::OnHelp() {
     ShowPageHelp(kHelpContext);
 }
 
-void CDirectoriesPage::SaveStep() {
-    if (!WriteValues()) {
-        ShowWarning(FormatText(kWriteFailure, {WizardState::Instance().optionsFilePath}));
-    }
+void CDirectoriesPage::SaveStep(FinishUpdate& update) {
+    AddWrites(update);
     if (nextPage) {
-        nextPage->SaveStep();
+        nextPage->SaveStep(update);
     }
 }
 
-bool CDirectoriesPage::WriteValues() {
-    const CWizardApp& application = CWizardApp::Instance();
-    OptionsFile options(application.SelectedFile(), application.WriteLockWait());
+void CDirectoriesPage::AddWrites(FinishUpdate& update) {
     const auto flag = [this](int controlId) -> std::string_view {
         return IsDlgButtonChecked(controlId) != 0 ? "1" : "0";
     };
     const std::string silentDirectory = GetDlgItemText(IDC_SILENT_INSTALL_DIRECTORY);
     const std::string caption = GetDlgItemText(IDC_SHORTCUT_CAPTION);
     const std::string dataDirectory = GetDlgItemText(IDC_DATA_DIRECTORY);
-    // One update in this order: the file holds all of the page's keys or none.
     const OptionsWrite writes[] = {
         {kSection, kSilentDirectoryKey, silentDirectory},
         {kSection, kCaptionKey, caption},
@@ -151,7 +146,8 @@ bool CDirectoriesPage::WriteValues() {
         {kSection, kCreateShortcutKey, flag(IDC_CREATE_SHORTCUT)},
         {kSection, kPromptKey, flag(IDC_PROMPT_DATA_DIRECTORY)},
     };
-    return options.WriteAll(writes);
+    update.AddStep(writes, false,
+                   FormatText(kWriteFailure, {WizardState::Instance().optionsFilePath}));
 }
 
 void CDirectoriesPage::OnCancel() {

@@ -8,6 +8,7 @@
 namespace kitforge {
 
 class CComponentsPage;
+class FinishUpdate;
 class CSettingsPage;
 
 // The fourth wizard page: the install-time directories and the desktop shortcut. It loads its
@@ -20,9 +21,10 @@ public:
     explicit CDirectoriesPage(CSettingsPage& previous);
     ~CDirectoriesPage() override;
 
-    // Writes the page's six keys exactly as the controls hold them, warns once if any write
-    // failed, then hands on to the components page when it exists, whatever the results.
-    void SaveStep();
+    // Adds the writes of the page's six keys, exactly as the controls hold them, to the Finish
+    // update (one warning if any fails), then hands on to the components page when it exists,
+    // whatever the results.
+    void SaveStep(FinishUpdate& update);
     CComponentsPage* NextPage() const { return nextPage.get(); }
 
 protected:
@@ -35,8 +37,7 @@ protected:
 private:
     void LoadValues();
     void LoadPrompt(bool silentDirectoryBlank);
-    // True when every write succeeded; all are tried either way.
-    bool WriteValues();
+    void AddWrites(FinishUpdate& update);
 
     void OnSilentDirectoryChanged();
     void OnShortcutClicked();

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/CWizardApp.h"
+#include "app/FinishUpdate.h"
 #include "app/PageChain.h"
 #include "app/WizardState.h"
 #include "base/WhiteSpace.h"
@@ -272,17 +273,13 @@ void CSettingsPage::OnHelp() {
     ShowPageHelp(kHelpContext);
 }
 
-void CSettingsPage::SaveStep() {
-    ListBoxRows rows(*this);
-    CWizardApp& application = CWizardApp::Instance();
-    const bool saved = SettingsTable::Instance().SaveSettings(rows, application.WriteLockWait());
-    application.SelectOptionsFile();
-    if (!saved) {
-        ShowWarning(SettingsTable::SaveFailureMessage());
-        return;
-    }
+void CSettingsPage::SaveStep(FinishUpdate& update) {
+    const ListBoxRows rows(*this);
+    update.AddStep(SettingsTable::Instance().SettingsWrites(rows), true,
+                   SettingsTable::SaveFailureMessage());
+    CWizardApp::Instance().SelectOptionsFile();
     if (nextPage) {
-        nextPage->SaveStep();
+        nextPage->SaveStep(update);
     }
 }
 

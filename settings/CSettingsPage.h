@@ -11,6 +11,7 @@
 namespace kitforge {
 
 class CDirectoriesPage;
+class FinishUpdate;
 class CSourceFolderPage;
 
 // The third wizard page: the client settings to preset in the options file. List box 1057 is
@@ -25,9 +26,9 @@ public:
     explicit CSettingsPage(CSourceFolderPage& previous);
     ~CSettingsPage() override;
 
-    // Writes the listed settings; hands on to the directories page only if every write
-    // succeeded, and otherwise shows the write failure and ends the chain here.
-    void SaveStep();
+    // Adds the listed settings' writes to the Finish update, as a step that the later ones
+    // need whole, then hands on to the directories page when it exists.
+    void SaveStep(FinishUpdate& update);
     CDirectoriesPage* NextPage() const { return nextPage.get(); }
 
     // The Add Setting dialog's entry point: lists the setting (see SettingsTable::AddSetting).

@@ -178,7 +178,7 @@ AddResult SettingsTable::AddSetting(SettingsList& list, std::string_view text, i
     return AddResult::AddOk;
 }
 
-bool SettingsTable::SaveSettings(const SettingsList& list, const LockWait& wait) const {
+std::vector<OptionsWrite> SettingsTable::SettingsWrites(const SettingsList& list) const {
     std::vector<OptionsWrite> writes;
     for (int row = 0; row < list.RowCount(); ++row) {
         const int index = list.RowTableIndex(row);
@@ -187,8 +187,13 @@ bool SettingsTable::SaveSettings(const SettingsList& list, const LockWait& wait)
             writes.push_back({kCustomSection, name(index), std::string_view(value(index))});
         }
     }
+    return writes;
+}
+
+bool SettingsTable::SaveSettings(const SettingsList& list, const LockWait& wait) const {
     // One update for all rows: the file holds every setting or, if it cannot be written, none.
-    return OptionsFile(WizardState::Instance().optionsFilePath, wait).WriteAll(writes);
+    return OptionsFile(WizardState::Instance().optionsFilePath, wait)
+        .WriteAll(SettingsWrites(list));
 }
 
 std::string SettingsTable::SaveFailureMessage() {
