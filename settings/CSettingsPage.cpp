@@ -151,26 +151,21 @@ void CSettingsPage::OnUseDefault() {
     EnableDlgItem(IDC_USE_DEFAULT, false);
 }
 
+// The key goes first: where it stays in the file, the setting is still preset and its row stays
+// where it was, selected and shown, so that the administrator can try once more when the file
+// can be written.
 void CSettingsPage::OnDeleteSetting() {
     const int row = ListGetCurSel(IDC_SETTING_LIST);
     if (row < 0) {
         return;
     }
-    const int index = RowTableIndex(row);
-    const std::string text = ListGetText(IDC_SETTING_LIST, row);
-    if (ListDeleteString(IDC_SETTING_LIST, row) < 0) {
+    if (!RemoveFromOptionsFile(RowTableIndex(row))) {
+        ShowWarning(SettingsTable::SaveFailureMessage());
         return;
     }
-    if (!RemoveFromOptionsFile(index)) {
-        // The key is still in the file, so the setting is still preset: the list says so again,
-        // and the administrator can try once more when the file can be written.
-        const bool listed = ListAgain(text, index);
-        ShowWarning(SettingsTable::SaveFailureMessage());
-        if (listed) {
-            return;
-        }
+    if (ListDeleteString(IDC_SETTING_LIST, row) >= 0) {
+        SelectAfterDelete(row);
     }
-    SelectAfterDelete(row);
 }
 
 bool CSettingsPage::RemoveFromOptionsFile(int index) {
@@ -180,18 +175,6 @@ bool CSettingsPage::RemoveFromOptionsFile(int index) {
     }
     return OptionsFile(CWizardApp::Instance().SelectedFile())
         .WriteString(kCustomSection, table.name(index), std::nullopt);
-}
-
-// Appends the row as Add Setting would list the setting again, selected and shown.
-bool CSettingsPage::ListAgain(const std::string& text, int index) {
-    ListBoxRows rows(*this);
-    const std::optional<int> row = rows.AppendRow(text);
-    if (!row) {
-        return false;
-    }
-    rows.SetRowTableIndex(*row, index);
-    rows.SelectAndShowRow(*row);
-    return true;
 }
 
 void CSettingsPage::SelectAfterDelete(int deletedRow) {

@@ -18,9 +18,9 @@ class CSourceFolderPage;
 // the settings list (each row's item data is its table index); the value field edits the value
 // of the selected setting in SettingsTable, which holds all the data. Back, Next, Add Setting
 // and Finish first check the shown value by its kind and stay on the page after the table's
-// warning. Delete Setting removes the key from the options file at once; when that removal
-// fails it warns that the file cannot be written and lists the setting again. Everything else
-// reaches the file in the save chain.
+// warning. Delete Setting removes the key from the options file at once, and only then the row;
+// when that removal fails it warns that the file cannot be written and the row stays where it
+// was. Everything else reaches the file in the save chain.
 class CSettingsPage final : public Dialog {
 public:
     explicit CSettingsPage(CSourceFolderPage& previous);
@@ -60,7 +60,6 @@ private:
     bool ShownValueIsValid();
     bool CommitAndValidate();
     bool RemoveFromOptionsFile(int index);
-    bool ListAgain(const std::string& text, int index);
     void SelectAfterDelete(int deletedRow);
     void ClearFields();
 
