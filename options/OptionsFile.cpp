@@ -89,8 +89,8 @@ bool Changes(IniText text, std::span<const IniText::Edit> edits) {
 }
 
 // A failed update leaves every step out. The steps fail as each would have failed as an update
-// of its own, one after the other: a step whose edits change nothing in the file read under
-// the lock (before, where the update got that far) still succeeds, and a failed step with
+// of its own, one after the other: a step whose edits change nothing in the file's text
+// (before, where the update got as far as the change) still succeeds, and a failed step with
 // laterNeedAll stops the rest.
 void MarkFailed(std::span<const OptionsWriteStep> steps, const StepEdits& edits,
                 const std::optional<IniText>& before, bool busy, std::vector<StepResult>& results) {
@@ -154,10 +154,10 @@ bool OptionsFile::WriteAll(std::span<const OptionsWrite> writes) {
 std::vector<StepResult> OptionsFile::WriteSteps(std::span<const OptionsWriteStep> steps) {
     std::vector<StepResult> results(steps.size(), StepResult::NotReached);
     StepEdits edits;
-    std::optional<IniText> before;
+    bool changed = false;
     const auto change = [&](IniText& text, const IniEncoding& encoding) {
         edits = EditsOf(steps, encoding, results);
-        before = text;
+        changed = true;
         std::vector<IniText::Edit> all;
         for (const std::vector<IniText::Edit>& own : edits) {
             all.insert(all.end(), own.begin(), own.end());
@@ -169,6 +169,12 @@ std::vector<StepResult> OptionsFile::WriteSteps(std::span<const OptionsWriteStep
             return EditText(contents, change);
         });
     if (updated != ProfileFile::UpdateResult::Done) {
+        // A failed update left the file as it was: read again, it is what the change saw (a
+        // missing file is seen as empty), without a copy of the text on every update.
+        std::optional<IniText> before;
+        if (changed) {
+            before = StoredText().value_or(IniText(std::string()));
+        }
         MarkFailed(steps, edits, before, updated == ProfileFile::UpdateResult::Busy, results);
     }
     return results;
