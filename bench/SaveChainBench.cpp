@@ -18,6 +18,7 @@
 
 #include "app/FinishUpdate.h"
 #include "app/WizardState.h"
+#include "bench/CatalogueNames.h"
 #include "bench/RecordingReporter.h"
 #include "bench/ScratchFolder.h"
 #include "bench/VectorSettingsList.h"
@@ -52,20 +53,6 @@ std::string Numbered(std::string_view text, int round) {
 
 std::string_view Alternating(int round, std::string_view inFile, std::string_view other) {
     return round % 2 == 1 ? other : inFile;
-}
-
-// The catalogue's names as the table defines them, read from a table built without a file.
-std::vector<std::string> CatalogueNames() {
-    SettingsTable& table = SettingsTable::Instance();
-    table.Reset();
-    WizardState::Instance().optionsFilePath.clear();
-    table.BuildCatalogue();
-    std::vector<std::string> names;
-    for (int index = 0; index < table.builtinCount(); ++index) {
-        names.push_back(table.name(index));
-    }
-    table.Reset();
-    return names;
 }
 
 std::string AddedName(int number) {
