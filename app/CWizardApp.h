@@ -31,8 +31,8 @@ public:
     // The options file once the wizard has selected one, else the framework's default name.
     const std::string& ProfileName() const override;
 
-    // Between these, the writes of the Finish save chain share one bound for waiting on
-    // another program's lock, however many they are.
+    // Between these, the one update of the Finish save chain waits for another program's lock
+    // within one bound.
     void BeginFinish();
     void EndFinish();
     // How a page's write waits for a lock: within the Finish bound while Finish runs, else by

@@ -1,7 +1,8 @@
 // The whole Finish save chain on an options file of 10,000 lines: the settings page's writes
-// into section Custom through SaveSettings (the 14 catalogue settings alone, or the table full
-// with 100), then the directories page's six writes and the components page's five, each page
-// in one update, against one single WriteString on the same file. The repetitions of the
+// into section Custom as SettingsWrites gives them (the 14 catalogue settings alone, or the
+// table full with 100), then the directories page's six writes and the components page's
+// five, gathered as the pages gather them and made as Finish makes them, in one update
+// (FinishUpdate), against one single WriteString on the same file. The repetitions of the
 // three run interleaved, so that they share the machine's moments alike.
 
 #include <benchmark/benchmark.h>
@@ -15,7 +16,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/FinishUpdate.h"
 #include "app/WizardState.h"
+#include "bench/CatalogueNames.h"
 #include "bench/RecordingReporter.h"
 #include "bench/ScratchFolder.h"
 #include "bench/VectorSettingsList.h"
@@ -50,20 +53,6 @@ std::string Numbered(std::string_view text, int round) {
 
 std::string_view Alternating(int round, std::string_view inFile, std::string_view other) {
     return round % 2 == 1 ? other : inFile;
-}
-
-// The catalogue's names as the table defines them, read from a table built without a file.
-std::vector<std::string> CatalogueNames() {
-    SettingsTable& table = SettingsTable::Instance();
-    table.Reset();
-    WizardState::Instance().optionsFilePath.clear();
-    table.BuildCatalogue();
-    std::vector<std::string> names;
-    for (int index = 0; index < table.builtinCount(); ++index) {
-        names.push_back(table.name(index));
-    }
-    table.Reset();
-    return names;
 }
 
 std::string AddedName(int number) {
@@ -126,16 +115,19 @@ std::vector<std::pair<OptionsWrite, std::string>> PageWrites(int round) {
     return writes;
 }
 
-// Each page writes its keys in one update, as the pages do.
-bool WritePages(OptionsFile& options, int round) {
+// The chain as Finish runs it: each page adds its step, then one update makes them all.
+bool Finish(OptionsFile& options, const VectorSettingsList& list, int round) {
+    FinishUpdate update;
+    update.AddStep(SettingsTable::Instance().SettingsWrites(list), true, "settings");
     const std::vector<std::pair<OptionsWrite, std::string>> pages = PageWrites(round);
     std::vector<OptionsWrite> writes;
     for (const auto& [write, value] : pages) {
         writes.push_back(write);
     }
     const std::span<const OptionsWrite> all(writes);
-    return options.WriteAll(all.first(kDirectoriesWrites)) &&
-           options.WriteAll(all.subspan(kDirectoriesWrites));
+    update.AddStep(all.first(kDirectoriesWrites), false, "directories");
+    update.AddStep(all.subspan(kDirectoriesWrites), false, "components");
+    return update.Apply(options).empty();
 }
 
 // Whether the file holds what the last round wrote, key by key, so that no write of it was
@@ -163,13 +155,12 @@ void MeasureChain(benchmark::State& state, int catalogueSize, Rounds& rounds) {
         state.SkipWithError("cannot fill the settings list");
         return;
     }
-    SettingsTable& table = SettingsTable::Instance();
     OptionsFile options(WizardState::Instance().optionsFilePath);
     for (auto _ : state) {
         state.PauseTiming();
         SetRowValues(list, ++rounds.chain);
         state.ResumeTiming();
-        if (!table.SaveSettings(list) || !WritePages(options, rounds.chain)) {
+        if (!Finish(options, list, rounds.chain)) {
             state.SkipWithError("a write of the save chain failed");
             return;
         }
@@ -212,7 +203,7 @@ void PrintSummary(const RecordingReporter& reporter, int catalogueSize) {
         }
         PrintRatio("save chain of " + std::to_string(writes) + " writes/single WriteString",
                    reporter.Ratio(name, kSingleName),
-                   "one update per page; the goal is at most 5x");
+                   "one update for the whole Finish; the goal is at most 2x");
     }
 }
 

@@ -1,12 +1,18 @@
 #include "installer_files/COutputFolderPage.h"
 
+#include <string>
+#include <vector>
+
 #include "app/CWizardApp.h"
+#include "app/FinishUpdate.h"
 #include "app/PageChain.h"
 #include "app/WizardState.h"
 #include "base/TextFormat.h"
 #include "installer_files/CSourceFolderPage.h"
 #include "installer_files/CanonicalFolder.h"
+#include "options/OptionsFile.h"
 #include "platform/FolderBrowser.h"
+#include "platform/MessageBox.h"
 #include "res/DialogIds.h"
 #include "res/OutputFolderTemplate.h"
 
@@ -97,12 +103,18 @@ void COutputFolderPage::OnHelp() {
 }
 
 void COutputFolderPage::FinishWizard() {
-    CWizardApp& application = CWizardApp::Instance();
-    application.BeginFinish();
     if (nextPage) {
-        nextPage->SaveStep();
+        FinishUpdate update;
+        nextPage->SaveStep(update);
+        CWizardApp& application = CWizardApp::Instance();
+        application.BeginFinish();
+        OptionsFile file(WizardState::Instance().optionsFilePath, application.WriteLockWait());
+        const std::vector<std::string> warnings = update.Apply(file);
+        application.EndFinish();
+        for (const std::string& warning : warnings) {
+            ShowWarning(warning);
+        }
     }
-    application.EndFinish();
     // Only the forwarding of the close takes effect here: the queued Cancels of the later
     // pages then tear the wizard down, after this handler has returned.
     ForwardClose(nextPage.get());

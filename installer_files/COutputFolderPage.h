@@ -17,7 +17,9 @@ public:
     COutputFolderPage();
     ~COutputFolderPage() override;
 
-    // The save chain from the source page on, then the close of the chain.
+    // The save chain from the source page on, its writes made as one update of the options
+    // file and the failed pages' warnings shown in the chain's order, then the close of the
+    // chain.
     void FinishWizard();
     CSourceFolderPage* NextPage() const { return nextPage.get(); }
 

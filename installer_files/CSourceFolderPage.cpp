@@ -206,9 +206,9 @@ void CSourceFolderPage::OnHelp() {
     ShowPageHelp(kHelpContext);
 }
 
-void CSourceFolderPage::SaveStep() {
+void CSourceFolderPage::SaveStep(FinishUpdate& update) {
     if (nextPage) {
-        nextPage->SaveStep();
+        nextPage->SaveStep(update);
     }
 }
 

@@ -9,6 +9,7 @@ namespace kitforge {
 
 class COutputFolderPage;
 class CSettingsPage;
+class FinishUpdate;
 
 // The second wizard page: takes the folder that holds the original installer files. Its Next
 // copies them into the output folder when needed and the administrator agrees, and opens the
@@ -19,8 +20,8 @@ public:
     explicit CSourceFolderPage(COutputFolderPage& previous);
     ~CSourceFolderPage() override;
 
-    // Writes nothing itself; hands on to the settings page when it exists.
-    void SaveStep();
+    // Adds no writes itself; hands on to the settings page when it exists.
+    void SaveStep(FinishUpdate& update);
     CSettingsPage* NextPage() const { return nextPage.get(); }
 
 protected:

@@ -1,8 +1,10 @@
 #include "installer_files/CopyPlan.h"
 
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
+#include "base/AsciiCase.h"
 #include "platform/FolderListing.h"
 
 namespace kitforge {
@@ -24,6 +26,19 @@ bool IsEntryOfFolder(const fs::path& path, FileIdentity file,
     const fs::path target = fs::canonical(path, error);
     return !error && folder && IdentityOfEntry(target) == file &&
            IdentityOf(target.parent_path()) == folder;
+}
+
+// The first two entries, in byte order, whose names are one name but for the case of letters.
+std::optional<std::pair<std::string, std::string>> CaseTwins(
+    const std::vector<CopyEntry>& entries) {
+    std::unordered_map<std::string, const std::string*> seen;
+    for (const CopyEntry& entry : entries) {
+        const auto [found, added] = seen.try_emplace(FoldedAscii(entry.name), &entry.name);
+        if (!added) {
+            return std::pair(*found->second, entry.name);
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -63,6 +78,9 @@ CopyResult CopyPlan::Read(const fs::path& sourceFolder) {
         }
         entries.push_back({entry.name, facts->size, facts->identity});
         totalBytes += facts->size;
+    }
+    if (const auto twins = CaseTwins(entries)) {
+        return CopyResult::NamesDifferInCase(twins->first, twins->second);
     }
     entries_ = std::move(entries);
     totalBytes_ = totalBytes;

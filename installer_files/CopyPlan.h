@@ -31,7 +31,9 @@ public:
     // when the folder cannot be listed (FolderUnreadable), when the type of an entry cannot
     // be read, as for a dangling link (FileFailed with the entry's name), or at the first link
     // to a file outside the folder (LinkLeadsOutside): such an entry could not be copied, and
-    // failing here stops the copy before it has written anything.
+    // failing here stops the copy before it has written anything. Fails too when two files'
+    // names differ only in the case of ASCII letters (NamesDifferInCase, in byte order), which
+    // a case-sensitive medium allows: the installer's folder on Windows holds one of them.
     CopyResult Read(const std::filesystem::path& sourceFolder);
 
     const std::filesystem::path& SourceFolder() const { return sourceFolder_; }

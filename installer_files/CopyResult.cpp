@@ -40,6 +40,12 @@ CopyResult CopyResult::LinkLeadsOutside(const std::string& name, const std::stri
     return FileFailed(name, "it is a link to a file outside the folder " + Quoted(folder));
 }
 
+CopyResult CopyResult::NamesDifferInCase(const std::string& first, const std::string& second) {
+    return {CopyStatus::Failed, "Cannot copy " + Quoted(first) + " and " + Quoted(second) +
+                                    ": their names differ only in case, so that one would take "
+                                    "the other's place"};
+}
+
 CopyResult CopyResult::FolderNotCreated(const std::string& folder, std::error_code error) {
     return {CopyStatus::Failed,
             "Cannot create the folder " + Quoted(folder) + ": " + error.message()};

@@ -12,6 +12,8 @@ enum class CopyStatus { Succeeded, Cancelled, Failed };
 //   Cannot read the folder "<source or output folder>": <reason>
 //   Cannot copy "<file name>": <reason>
 //   Cannot copy "<file name>": it is a link to a file outside the folder "<source folder>"
+//   Cannot copy "<file name>" and "<file name>": their names differ only in case, so that one
+//   would take the other's place
 //   Cannot create the folder "<output folder>": <reason>
 //   Cannot copy the files of "<source folder>" into "<output folder>": it is the same folder
 // Folders appear as they were given to the copy; a file appears by its name alone.
@@ -23,6 +25,7 @@ public:
     static CopyResult FileFailed(const std::string& name, std::error_code error);
     static CopyResult FileFailed(const std::string& name, const std::string& reason);
     static CopyResult LinkLeadsOutside(const std::string& name, const std::string& folder);
+    static CopyResult NamesDifferInCase(const std::string& first, const std::string& second);
     static CopyResult FolderNotCreated(const std::string& folder, std::error_code error);
     static CopyResult SameFolder(const std::string& source, const std::string& output);
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/CWizardApp.h"
+#include "app/FinishUpdate.h"
 #include "app/PageChain.h"
 #include "app/WizardState.h"
 #include "base/TextFormat.h"
@@ -14,7 +15,6 @@
 #include "options/CDirectoriesPage.h"
 #include "options/OptionsFile.h"
 #include "options/UnholdableText.h"
-#include "platform/MessageBox.h"
 #include "res/ComponentsTemplate.h"
 #include "res/DialogIds.h"
 
@@ -126,33 +126,22 @@ void CComponentsPage::OnHelp() {
     ShowPageHelp(kHelpContext);
 }
 
-void CComponentsPage::SaveStep() {
-    if (const std::optional<std::string> warning = WriteValues()) {
-        ShowWarning(*warning);
-    }
-}
-
-std::optional<std::string> CComponentsPage::WriteValues() {
-    const CWizardApp& application = CWizardApp::Instance();
-    OptionsFile options(application.SelectedFile(), application.WriteLockWait());
+void CComponentsPage::SaveStep(FinishUpdate& update) {
     const std::string files[] = {GetDlgItemText(kFileFields[0].controlId),
                                  GetDlgItemText(kFileFields[1].controlId),
                                  GetDlgItemText(kFileFields[2].controlId)};
     const std::string_view tonebrisk = IsDlgButtonChecked(IDC_INSTALL_TONEBRISK) != 0 ? "1" : "0";
-    // One update in this order: the file holds all of the page's keys or none.
     const OptionsWrite writes[] = {
         {kIncludedSection, kTonebriskKey, tonebrisk}, {kUserSection, kFileFields[0].key, files[0]},
         {kUserSection, kFileFields[1].key, files[1]}, {kUserSection, kFileFields[2].key, files[2]},
         {kUserSection, kModeKey, SelectedModeWord()},
     };
     const std::string& path = WizardState::Instance().optionsFilePath;
-    if (const std::optional<std::size_t> refused = options.FirstUnholdable(writes)) {
-        return UnholdableTextMessage(path, FieldOfWrite(*refused));
+    if (const std::optional<std::size_t> refused = OptionsFile(path).FirstUnholdable(writes)) {
+        update.AddRefusal(false, UnholdableTextMessage(path, FieldOfWrite(*refused)));
+        return;
     }
-    if (!options.WriteAll(writes)) {
-        return FormatText(kWriteFailure, {path});
-    }
-    return std::nullopt;
+    update.AddStep(writes, false, FormatText(kWriteFailure, {path}));
 }
 
 void CComponentsPage::OnCancel() {

@@ -10,6 +10,7 @@
 namespace kitforge {
 
 class CDirectoriesPage;
+class FinishUpdate;
 
 // The last wizard page: the voice component, extra files and how existing files are treated.
 // It loads its values from the current options file once, when its window is made; exactly one
@@ -18,9 +19,10 @@ class CComponentsPage final : public Dialog {
 public:
     explicit CComponentsPage(CDirectoriesPage& previous);
 
-    // Writes the page's five keys exactly as the controls hold them and warns once if any write
-    // failed; the end of the save chain.
-    void SaveStep();
+    // Adds the writes of the page's five keys, exactly as the controls hold them, to the Finish
+    // update (one warning if any fails; none of them, with a warning that names the field, when
+    // a field's text cannot be held in the file); the end of the save chain.
+    void SaveStep(FinishUpdate& update);
 
 protected:
     bool OnInitDialog() override;
@@ -31,9 +33,6 @@ private:
     void LoadValues();
     void LoadMode();
     std::string_view SelectedModeWord() const;
-    // The warning to show, or nothing when every write succeeded; all are tried unless a
-    // field's text cannot be held, and then none is.
-    std::optional<std::string> WriteValues();
 
     void OnBack();
     void OnFinish();

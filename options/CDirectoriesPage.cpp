@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/CWizardApp.h"
+#include "app/FinishUpdate.h"
 #include "app/PageChain.h"
 #include "app/WizardState.h"
 #include "base/TextFormat.h"
@@ -14,7 +15,6 @@
 #include "options/CComponentsPage.h"
 #include "options/OptionsFile.h"
 #include "options/UnholdableText.h"
-#include "platform/MessageBox.h"
 #include "res/DialogIds.h"
 #include "res/DirectoriesTemplate.h"
 #include "settings/CSettingsPage.h"
@@ -134,25 +134,20 @@ void CDirectoriesPage::OnHelp() {
     ShowPageHelp(kHelpContext);
 }
 
-void CDirectoriesPage::SaveStep() {
-    if (const std::optional<std::string> warning = WriteValues()) {
-        ShowWarning(*warning);
-    }
+void CDirectoriesPage::SaveStep(FinishUpdate& update) {
+    AddWrites(update);
     if (nextPage) {
-        nextPage->SaveStep();
+        nextPage->SaveStep(update);
     }
 }
 
-std::optional<std::string> CDirectoriesPage::WriteValues() {
-    const CWizardApp& application = CWizardApp::Instance();
-    OptionsFile options(application.SelectedFile(), application.WriteLockWait());
+void CDirectoriesPage::AddWrites(FinishUpdate& update) {
     const auto flag = [this](int controlId) -> std::string_view {
         return IsDlgButtonChecked(controlId) != 0 ? "1" : "0";
     };
     const std::string silentDirectory = GetDlgItemText(IDC_SILENT_INSTALL_DIRECTORY);
     const std::string caption = GetDlgItemText(IDC_SHORTCUT_CAPTION);
     const std::string dataDirectory = GetDlgItemText(IDC_DATA_DIRECTORY);
-    // One update in this order: the file holds all of the page's keys or none.
     const OptionsWrite writes[] = {
         {kSection, kSilentDirectoryKey, silentDirectory},
         {kSection, kCaptionKey, caption},
@@ -162,13 +157,11 @@ std::optional<std::string> CDirectoriesPage::WriteValues() {
         {kSection, kPromptKey, flag(IDC_PROMPT_DATA_DIRECTORY)},
     };
     const std::string& path = WizardState::Instance().optionsFilePath;
-    if (const std::optional<std::size_t> refused = options.FirstUnholdable(writes)) {
-        return UnholdableTextMessage(path, kFieldNames[*refused]);
+    if (const std::optional<std::size_t> refused = OptionsFile(path).FirstUnholdable(writes)) {
+        update.AddRefusal(false, UnholdableTextMessage(path, kFieldNames[*refused]));
+        return;
     }
-    if (!options.WriteAll(writes)) {
-        return FormatText(kWriteFailure, {path});
-    }
-    return std::nullopt;
+    update.AddStep(writes, false, FormatText(kWriteFailure, {path}));
 }
 
 void CDirectoriesPage::OnCancel() {

@@ -10,6 +10,7 @@
 namespace kitforge {
 
 class CComponentsPage;
+class FinishUpdate;
 class CSettingsPage;
 
 // The fourth wizard page: the install-time directories and the desktop shortcut. It loads its
@@ -22,10 +23,11 @@ public:
     explicit CDirectoriesPage(CSettingsPage& previous);
     ~CDirectoriesPage() override;
 
-    // Writes the page's six keys exactly as the controls hold them, warns once if any write
-    // failed or, writing none, names the field whose text the file's code page cannot hold;
-    // then hands on to the components page when it exists, whatever the results.
-    void SaveStep();
+    // Adds the writes of the page's six keys, exactly as the controls hold them, to the Finish
+    // update (one warning if any fails; none of them, with a warning that names the field, when
+    // a field's text cannot be held in the file), then hands on to the components page when it
+    // exists, whatever the results.
+    void SaveStep(FinishUpdate& update);
     CComponentsPage* NextPage() const { return nextPage.get(); }
 
 protected:
@@ -38,9 +40,7 @@ protected:
 private:
     void LoadValues();
     void LoadPrompt(bool silentDirectoryBlank);
-    // The warning to show, or nothing when every write succeeded; all are tried unless a
-    // field's text cannot be held, and then none is.
-    std::optional<std::string> WriteValues();
+    void AddWrites(FinishUpdate& update);
 
     void OnSilentDirectoryChanged();
     void OnShortcutClicked();

@@ -1,5 +1,6 @@
 #include "options/OptionsFile.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "options/IniEncoding.h"
@@ -63,6 +64,56 @@ bool CanHold(const IniEncoding& encoding, const OptionsWrite& write) {
     return holds(write.section) && holds(write.key) && holds(*write.value);
 }
 
+using StepEdits = std::vector<std::vector<IniText::Edit>>;
+
+// The edits of each step that a file in encoding takes, with each step's result as far as its
+// writes decide it. A step after one with laterNeedAll that left a write out is not reached.
+StepEdits EditsOf(std::span<const OptionsWriteStep> steps, const IniEncoding& encoding,
+                  std::vector<StepResult>& results) {
+    StepEdits edits;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        results[i] = StepResult::Written;
+        std::vector<IniText::Edit>& own = edits.emplace_back();
+        for (const OptionsWrite& write : steps[i].writes) {
+            if (IsStorable(write) && CanHold(encoding, write)) {
+                own.push_back({write.section, write.key, write.value});
+            } else {
+                results[i] = StepResult::LeftOut;
+            }
+        }
+        if (results[i] == StepResult::LeftOut && steps[i].laterNeedAll) {
+            break;
+        }
+    }
+    return edits;
+}
+
+bool Changes(IniText text, std::span<const IniText::Edit> edits) {
+    return text.Apply(edits);
+}
+
+// A failed update leaves every step out. The steps fail as each would have failed as an update
+// of its own, one after the other: a step whose edits change nothing in the file's text
+// (before, where the update got as far as the change) still succeeds, and a failed step with
+// laterNeedAll stops the rest.
+void MarkFailed(std::span<const OptionsWriteStep> steps, const StepEdits& edits,
+                const std::optional<IniText>& before, bool busy, std::vector<StepResult>& results) {
+    if (!before) {
+        std::ranges::fill(results, StepResult::Written);
+    }
+    for (std::size_t i = 0; i < steps.size() && results[i] != StepResult::NotReached; ++i) {
+        if (before && results[i] == StepResult::Written && !Changes(*before, edits[i])) {
+            continue;
+        }
+        results[i] = busy ? StepResult::Busy : StepResult::Failed;
+        if (steps[i].laterNeedAll) {
+            std::fill(results.begin() + static_cast<std::ptrdiff_t>(i) + 1, results.end(),
+                      StepResult::NotReached);
+            return;
+        }
+    }
+}
+
 bool Apply(IniText& text, const OptionsWrite& write) {
     return write.value ? text.Set(write.section, write.key, *write.value)
                        : text.Remove(write.section, write.key);
@@ -105,23 +156,37 @@ bool OptionsFile::WriteString(std::string_view section, std::string_view key,
 }
 
 bool OptionsFile::WriteAll(std::span<const OptionsWrite> writes) {
-    bool allApplied = true;
-    const auto change = [&writes, &allApplied](IniText& text, const IniEncoding& encoding) {
-        std::vector<IniText::Edit> edits;
-        edits.reserve(writes.size());
-        for (const OptionsWrite& write : writes) {
-            if (IsStorable(write) && CanHold(encoding, write)) {
-                edits.push_back({write.section, write.key, write.value});
-            } else {
-                allApplied = false;
-            }
+    const OptionsWriteStep step{writes};
+    return WriteSteps({&step, 1}).front() == StepResult::Written;
+}
+
+std::vector<StepResult> OptionsFile::WriteSteps(std::span<const OptionsWriteStep> steps) {
+    std::vector<StepResult> results(steps.size(), StepResult::NotReached);
+    StepEdits edits;
+    bool changed = false;
+    const auto change = [&](IniText& text, const IniEncoding& encoding) {
+        edits = EditsOf(steps, encoding, results);
+        changed = true;
+        std::vector<IniText::Edit> all;
+        for (const std::vector<IniText::Edit>& own : edits) {
+            all.insert(all.end(), own.begin(), own.end());
         }
-        return text.Apply(edits);
+        return text.Apply(all);
     };
-    const bool updated = ProfileFile(path_, wait_).Update([this, &change](std::string& contents) {
-        return EditText(contents, codePage_, change);
-    });
-    return updated && allApplied;
+    const ProfileFile::UpdateResult updated =
+        ProfileFile(path_, wait_).UpdateTelling([this, &change](std::string& contents) {
+            return EditText(contents, codePage_, change);
+        });
+    if (updated != ProfileFile::UpdateResult::Done) {
+        // A failed update left the file as it was: read again, it is what the change saw (a
+        // missing file is seen as empty), without a copy of the text on every update.
+        std::optional<IniText> before;
+        if (changed) {
+            before = StoredText().value_or(IniText(std::string()));
+        }
+        MarkFailed(steps, edits, before, updated == ProfileFile::UpdateResult::Busy, results);
+    }
+    return results;
 }
 
 bool OptionsFile::WriteInt(std::string_view section, std::string_view key, int value) {

@@ -20,6 +20,22 @@ struct OptionsWrite {
     std::optional<std::string_view> value;
 };
 
+// One step of OptionsFile::WriteSteps: a run of writes, in their order.
+struct OptionsWriteStep {
+    std::span<const OptionsWrite> writes;
+    // The steps after this one go in only when every write of this one does.
+    bool laterNeedAll = false;
+};
+
+// How one step of OptionsFile::WriteSteps ended.
+enum class StepResult {
+    Written,     // every write of the step is in the file
+    LeftOut,     // a write that WriteAll would leave out was left out; the others are in
+    Failed,      // the update failed, and the file is as it was
+    Busy,        // the same, because another program kept the file locked for the whole wait
+    NotReached,  // a step before it that it needs did not go in whole: it added nothing
+};
+
 // The access layer over one options file, the file at the path it is made with: every read and
 // write of the wizard goes through one. It consults the file on disk in each operation, keeping
 // neither its contents nor an open file in between. The file's layout and how it is found are
@@ -73,6 +89,14 @@ public:
     // that the caller can name it before it writes anything. Nothing when the file can hold
     // them all, and when it cannot be read (the write then fails for that).
     std::optional<std::size_t> FirstUnholdable(std::span<const OptionsWrite> writes) const;
+    // The steps' writes, in their order, as one update of the file, each write as WriteAll
+    // takes it; a step after one with laterNeedAll whose writes did not all go in adds none of
+    // its own. Where the update fails the file keeps none of them, and each step ends as an
+    // update of its own would have, one after the other: Written if its writes would all go in
+    // and change nothing in the file, else Failed (Busy for another program's lock); the
+    // steps after a failed one with laterNeedAll are NotReached. Returns one result per step,
+    // in the steps' order.
+    std::vector<StepResult> WriteSteps(std::span<const OptionsWriteStep> steps);
     // WriteString with value as decimal text (a minus sign if negative, then the digits).
     bool WriteInt(std::string_view section, std::string_view key, int value);
 

@@ -95,8 +95,14 @@ std::optional<std::string> ProfileFile::Read() const {
 }
 
 bool ProfileFile::Update(const Edit& edit, const BeforeReplace& beforeReplace) const {
+    return UpdateTelling(edit, beforeReplace) == UpdateResult::Done;
+}
+
+ProfileFile::UpdateResult ProfileFile::UpdateTelling(const Edit& edit,
+                                                     const BeforeReplace& beforeReplace) const {
+    const auto result = [](bool done) { return done ? UpdateResult::Done : UpdateResult::Failed; };
     if (path_.empty()) {
-        return false;
+        return UpdateResult::Failed;
     }
     const LockedFile::Clock::time_point deadline =
         wait_.deadline.value_or(LockedFile::Clock::now() + lockWait_);
@@ -105,16 +111,18 @@ bool ProfileFile::Update(const Edit& edit, const BeforeReplace& beforeReplace) c
         LockedFile target;
         switch (target.Open(name, deadline, wait_.whileWaiting)) {
             case LockedFile::State::Locked:
-                return EditLocked(target, name, edit, beforeReplace);
+                return result(EditLocked(target, name, edit, beforeReplace));
             case LockedFile::State::Missing:
-                return EditMissing(name, edit);
+                return result(EditMissing(name, edit));
+            case LockedFile::State::Busy:
+                return UpdateResult::Busy;
             case LockedFile::State::Failed:
-                return false;
+                return UpdateResult::Failed;
             case LockedFile::State::Replaced:
                 break;
         }
     }
-    return false;
+    return UpdateResult::Failed;
 }
 
 }  // namespace kitforge

@@ -27,6 +27,9 @@ public:
     static constexpr std::uint64_t kMaxBytes = std::uint64_t{8} << 20;
 
     enum class EditOutcome { Keep, Replace, Refuse };
+    // How an update ended: Busy when another holder kept the file locked for the whole lock
+    // wait, Failed for every other failure.
+    enum class UpdateResult { Done, Failed, Busy };
     // Receives the file's current contents (empty for a missing file) and may change them.
     // Keep leaves the file as it is, Replace writes the changed contents, Refuse fails.
     using Edit = std::function<EditOutcome(std::string& contents)>;
@@ -59,6 +62,8 @@ public:
     // it is otherwise not writable and the edit would write, another holder keeps the file
     // locked for longer than the lock wait, or any step of the replacement fails.
     bool Update(const Edit& edit, const BeforeReplace& beforeReplace = {}) const;
+    // Update, telling a lock that was not had in time (Busy) from the other failures.
+    UpdateResult UpdateTelling(const Edit& edit, const BeforeReplace& beforeReplace = {}) const;
 
 private:
     std::string path_;

@@ -2,12 +2,14 @@
 # Builds the release preset and runs every benchmark in one go, then repeats the ratios that
 # they printed. Speed and memory goals are checked here, never by timed tests. Every ratio is
 # measured side by side in this one run. Where the two sides take turns (the copies and the
-# start-up), the ratio is the median of the turns' own ratios, printed with their spread and
-# the medians of the times; the options-file rows compare the medians of repeated runs.
+# start-up, Finish through the program), the ratio is the median of the turns' own ratios,
+# printed with their spread and the medians of the times; the options-file rows compare the
+# medians of repeated runs.
 #
-# The options-file benchmarks and the copy alone run on Qt's offscreen platform; the copy alone
-# runs again, and the copy through the program and the start-up run only, in a real X server
-# (Xvfb) with a window manager (openbox), started here for the run and stopped at its end.
+# The options-file benchmarks, Finish through the program and the copy alone run on Qt's
+# offscreen platform; the copy alone runs again, and the copy through the program and the
+# start-up run only, in a real X server (Xvfb) with a window manager (openbox), started here
+# for the run and stopped at its end.
 # Usage: scripts/bench.sh
 # The build goes to build/release; set KITFORGE_BENCH_BUILD_DIR to build elsewhere with the
 # same preset.
@@ -87,6 +89,7 @@ read_string_figure() {
 run "$build_dir/bench/options_file_bench"
 read_string_figure | tee -a "$log"
 run "$build_dir/bench/save_chain_bench"
+run scripts/bench-finish.sh "$build_dir/bench/finish_probe"
 run "$build_dir/bench/copy_bench"
 start_x
 echo "== on X display $DISPLAY with openbox" | tee -a "$log"

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/CWizardApp.h"
+#include "app/FinishUpdate.h"
 #include "app/PageChain.h"
 #include "app/WizardState.h"
 #include "base/WhiteSpace.h"
@@ -150,26 +151,21 @@ void CSettingsPage::OnUseDefault() {
     EnableDlgItem(IDC_USE_DEFAULT, false);
 }
 
+// The key goes first: where it stays in the file, the setting is still preset and its row stays
+// where it was, selected and shown, so that the administrator can try once more when the file
+// can be written.
 void CSettingsPage::OnDeleteSetting() {
     const int row = ListGetCurSel(IDC_SETTING_LIST);
     if (row < 0) {
         return;
     }
-    const int index = RowTableIndex(row);
-    const std::string text = ListGetText(IDC_SETTING_LIST, row);
-    if (ListDeleteString(IDC_SETTING_LIST, row) < 0) {
+    if (!RemoveFromOptionsFile(RowTableIndex(row))) {
+        ShowWarning(SettingsTable::SaveFailureMessage());
         return;
     }
-    if (!RemoveFromOptionsFile(index)) {
-        // The key is still in the file, so the setting is still preset: the list says so again,
-        // and the administrator can try once more when the file can be written.
-        const bool listed = ListAgain(text, index);
-        ShowWarning(SettingsTable::SaveFailureMessage());
-        if (listed) {
-            return;
-        }
+    if (ListDeleteString(IDC_SETTING_LIST, row) >= 0) {
+        SelectAfterDelete(row);
     }
-    SelectAfterDelete(row);
 }
 
 bool CSettingsPage::RemoveFromOptionsFile(int index) {
@@ -179,18 +175,6 @@ bool CSettingsPage::RemoveFromOptionsFile(int index) {
     }
     return OptionsFile(CWizardApp::Instance().SelectedFile())
         .WriteString(kCustomSection, table.name(index), std::nullopt);
-}
-
-// Appends the row as Add Setting would list the setting again, selected and shown.
-bool CSettingsPage::ListAgain(const std::string& text, int index) {
-    ListBoxRows rows(*this);
-    const std::optional<int> row = rows.AppendRow(text);
-    if (!row) {
-        return false;
-    }
-    rows.SetRowTableIndex(*row, index);
-    rows.SelectAndShowRow(*row);
-    return true;
 }
 
 void CSettingsPage::SelectAfterDelete(int deletedRow) {
@@ -272,23 +256,18 @@ void CSettingsPage::OnHelp() {
     ShowPageHelp(kHelpContext);
 }
 
-void CSettingsPage::SaveStep() {
-    ListBoxRows rows(*this);
-    CWizardApp& application = CWizardApp::Instance();
+void CSettingsPage::SaveStep(FinishUpdate& update) {
+    const ListBoxRows rows(*this);
+    const SettingsTable& table = SettingsTable::Instance();
     // Nothing is written then, and the chain stops as after a failed write.
-    if (const std::optional<std::string> warning =
-            SettingsTable::Instance().UnholdableSettingMessage(rows)) {
-        ShowWarning(*warning);
-        return;
+    if (const std::optional<std::string> warning = table.UnholdableSettingMessage(rows)) {
+        update.AddRefusal(true, *warning);
+    } else {
+        update.AddStep(table.SettingsWrites(rows), true, SettingsTable::SaveFailureMessage());
     }
-    const bool saved = SettingsTable::Instance().SaveSettings(rows, application.WriteLockWait());
-    application.SelectOptionsFile();
-    if (!saved) {
-        ShowWarning(SettingsTable::SaveFailureMessage());
-        return;
-    }
+    CWizardApp::Instance().SelectOptionsFile();
     if (nextPage) {
-        nextPage->SaveStep();
+        nextPage->SaveStep(update);
     }
 }
 

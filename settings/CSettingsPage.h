@@ -11,23 +11,24 @@
 namespace kitforge {
 
 class CDirectoriesPage;
+class FinishUpdate;
 class CSourceFolderPage;
 
 // The third wizard page: the client settings to preset in the options file. List box 1057 is
 // the settings list (each row's item data is its table index); the value field edits the value
 // of the selected setting in SettingsTable, which holds all the data. Back, Next, Add Setting
 // and Finish first check the shown value by its kind and stay on the page after the table's
-// warning. Delete Setting removes the key from the options file at once; when that removal
-// fails it warns that the file cannot be written and lists the setting again. Everything else
-// reaches the file in the save chain.
+// warning. Delete Setting removes the key from the options file at once, and only then the row;
+// when that removal fails it warns that the file cannot be written and the row stays where it
+// was. Everything else reaches the file in the save chain.
 class CSettingsPage final : public Dialog {
 public:
     explicit CSettingsPage(CSourceFolderPage& previous);
     ~CSettingsPage() override;
 
-    // Writes the listed settings; hands on to the directories page only if every write
-    // succeeded, and otherwise shows the write failure and ends the chain here.
-    void SaveStep();
+    // Adds the listed settings' writes to the Finish update, as a step that the later ones
+    // need whole, then hands on to the directories page when it exists.
+    void SaveStep(FinishUpdate& update);
     CDirectoriesPage* NextPage() const { return nextPage.get(); }
 
     // The Add Setting dialog's entry point: lists the setting (see SettingsTable::AddSetting).
@@ -59,7 +60,6 @@ private:
     bool ShownValueIsValid();
     bool CommitAndValidate();
     bool RemoveFromOptionsFile(int index);
-    bool ListAgain(const std::string& text, int index);
     void SelectAfterDelete(int deletedRow);
     void ClearFields();
 

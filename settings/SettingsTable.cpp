@@ -198,10 +198,14 @@ AddResult SettingsTable::AddSetting(SettingsList& list, std::string_view text, i
     return AddResult::AddOk;
 }
 
+std::vector<OptionsWrite> SettingsTable::SettingsWrites(const SettingsList& list) const {
+    return WritesOf(*this, list, nullptr);
+}
+
 bool SettingsTable::SaveSettings(const SettingsList& list, const LockWait& wait) const {
-    const std::vector<OptionsWrite> writes = WritesOf(*this, list, nullptr);
     // One update for all rows: the file holds every setting or, if it cannot be written, none.
-    return OptionsFile(WizardState::Instance().optionsFilePath, wait).WriteAll(writes);
+    return OptionsFile(WizardState::Instance().optionsFilePath, wait)
+        .WriteAll(SettingsWrites(list));
 }
 
 std::optional<std::string> SettingsTable::UnholdableSettingMessage(const SettingsList& list) const {

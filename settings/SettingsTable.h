@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "options/OptionsFile.h"
 #include "platform/LockedFile.h"
 #include "settings/SettingKind.h"
 #include "settings/SettingsList.h"
@@ -70,10 +72,12 @@ public:
     // the new row. On any result but AddOk neither the list nor the table has changed.
     AddResult AddSetting(SettingsList& list, std::string_view text, int catalogueIndex);
 
-    // Writes every row's setting into section Custom, in row order, trying every row even after
-    // a failed write, into the options file of the wizard state. False when any write failed;
-    // the caller then shows SaveFailureMessage(). Each write waits for another program's lock
-    // as wait says.
+    // The writes of every row's setting into section Custom, in row order; a row that refers to
+    // no setting has none. They refer to the table's names and values.
+    std::vector<OptionsWrite> SettingsWrites(const SettingsList& list) const;
+    // Makes SettingsWrites, every row tried even after a failed write, into the options file of
+    // the wizard state, in one update. False when any write failed; the caller then shows
+    // SaveFailureMessage(). The update waits for another program's lock as wait says.
     bool SaveSettings(const SettingsList& list, const LockWait& wait = {}) const;
     static std::string SaveFailureMessage();
     // The warning for the first row whose setting's name or value the options file of the

@@ -120,8 +120,11 @@ LockedFile::State LockedFile::Open(const fs::path& path, Clock::time_point deadl
     if (!handle_->file.IsOpen()) {
         return errno == ENOENT ? State::Replaced : State::Failed;
     }
-    if (!LockExclusive(handle_->file.Get(), deadline, whileWaiting) ||
-        ::fstat(handle_->file.Get(), &handle_->status) != 0) {
+    if (!LockExclusive(handle_->file.Get(), deadline, whileWaiting)) {
+        // The wait ends without the lock only at an error or at the deadline.
+        return Clock::now() >= deadline ? State::Busy : State::Failed;
+    }
+    if (::fstat(handle_->file.Get(), &handle_->status) != 0) {
         return State::Failed;
     }
     struct stat current {};

@@ -76,7 +76,8 @@ struct LockedFile::Handle {
             return IsNotFound(::GetLastError()) ? State::Replaced : State::Failed;
         }
         if (!LockExclusive(file.Get(), deadline, whileWaiting)) {
-            return State::Failed;
+            // The wait ends without the lock only at an error or at the deadline.
+            return Clock::now() >= deadline ? State::Busy : State::Failed;
         }
         // Looked at once locked, when no writer changes the file any more.
         const auto locked = file.Information();

@@ -40,7 +40,7 @@ protected:
         fs::create_directory(root_ / "sub");
         Write("sub/inner", "not planned");
 #if !defined(_WIN32)
-        Write("B", "upper case");
+        Write("Big", "upper case");
         fs::create_symlink("b", root_ / "link-to-file");
         fs::create_directory_symlink("sub", root_ / "link-to-folder");
         ASSERT_EQ(::mkfifo((root_ / "pipe").c_str(), 0644), 0);
@@ -73,7 +73,7 @@ TEST_F(CopyPlanRead, TakesRegularFilesAndLinksToThemInByteOrder) {
     ASSERT_TRUE(plan.Read(root_).Succeeded());
 
     if (test::kPosixSystem) {
-        EXPECT_EQ(Names(plan), (std::vector<std::string>{".dot", "B", "b", "link-to-file"}));
+        EXPECT_EQ(Names(plan), (std::vector<std::string>{".dot", "Big", "b", "link-to-file"}));
         EXPECT_EQ(plan.Entries()[1].size, 10u);
         EXPECT_EQ(plan.Entries()[3].size, 5u);
         EXPECT_EQ(plan.TotalBytes(), 20u);
@@ -97,6 +97,45 @@ TEST_F(CopyPlanRead, FailsNamingAnEntryWhoseTypeCannotBeReadAndDropsTheEarlierPl
     EXPECT_EQ(result.Message(), "Cannot copy \"dangling\": No such file or directory");
     EXPECT_TRUE(plan.Entries().empty());
     EXPECT_EQ(plan.TotalBytes(), 0u);
+}
+
+// A case-sensitive medium may hold two names that the installer's folder on Windows takes for
+// one: the plan names both, in byte order, and holds nothing.
+TEST_F(CopyPlanRead, FailsNamingTwoFilesWhoseNamesDifferOnlyInCase) {
+    KITFORGE_POSIX_ONLY("two names that differ in case alone in one folder");
+    struct Case {
+        const char* name;
+        std::vector<std::string> files;
+        std::vector<std::pair<std::string, std::string>> links;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"two files",
+         {"Instopt.ini", "INSTOPT.INI", "setup.exe"},
+         {},
+         "Cannot copy \"INSTOPT.INI\" and \"Instopt.ini\": their names differ only in case, so "
+         "that one would take the other's place"},
+        {"a file and a link to it",
+         {"setup.exe"},
+         {{"SETUP.exe", "setup.exe"}},
+         "Cannot copy \"SETUP.exe\" and \"setup.exe\": their names differ only in case, so that "
+         "one would take the other's place"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = root_ / c.name;
+        fs::create_directory(folder);
+        for (const std::string& file : c.files) {
+            std::ofstream(folder / file) << file;
+        }
+        for (const auto& [name, target] : c.links) {
+            fs::create_symlink(target, folder / name);
+        }
+        CopyPlan plan;
+        const CopyResult result = plan.Read(folder);
+        EXPECT_EQ(result.Message(), c.message);
+        EXPECT_TRUE(plan.Entries().empty());
+    }
 }
 
 TEST_F(CopyPlanRead, FailsForAFolderThatCannotBeListedAndDropsTheEarlierPlan) {
@@ -188,7 +227,7 @@ TEST_F(FolderListing, ListsEveryEntryButSelfAndParentWithItsFolderFlag) {
     const std::vector<std::pair<std::string, bool>> expected =
         test::kPosixSystem ? std::vector<std::pair<std::string, bool>>{
                                  {".dot", false},
-                                 {"B", false},
+                                 {"Big", false},
                                  {"b", false},
                                  {"dangling", false},
                                  {"link-to-file", false},

@@ -332,15 +332,19 @@ TEST_F(FileCopierRun, ReplacesAFileWhoseNameDiffersOnlyInCaseAndKeepsItsName) {
     }
 }
 
-TEST_F(FileCopierRun, OfTwoFilesWhoseNamesDifferOnlyInCaseTheLaterReplacesTheEarlier) {
+// One of them would be lost: the copy stops before its first file.
+TEST_F(FileCopierRun, TwoFilesWhoseNamesDifferOnlyInCaseStopItBeforeAnythingIsCopied) {
     KITFORGE_POSIX_ONLY("two names that differ in case alone in one folder");
-    Write(source_ / "SETUP.INI", "first in byte order");
-    Write(source_ / "Setup.ini", "second");
+    Write(source_ / "A.EXE", "first in byte order");
+    Write(source_ / "SETUP.INI", "the first twin");
+    Write(source_ / "Setup.ini", "the second");
 
-    ASSERT_TRUE(Copy().Succeeded());
+    const CopyResult result = Copy();
 
-    EXPECT_EQ(NamesIn(output_), std::vector<std::string>{"SETUP.INI"});
-    EXPECT_EQ(Read(output_ / "SETUP.INI"), "second");
+    EXPECT_EQ(result.Message(),
+              "Cannot copy \"SETUP.INI\" and \"Setup.ini\": their names differ only in case, so "
+              "that one would take the other's place");
+    EXPECT_FALSE(fs::exists(output_)) << "not even the output folder is made";
 }
 
 // Without the output folder's names, a copy could land beside the file it was to replace.

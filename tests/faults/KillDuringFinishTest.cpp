@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -19,12 +20,9 @@
 namespace kitforge::test {
 namespace {
 
+// The suite's share; KITFORGE_FINISH_KILLS asks for more (scripts/kill-finish.sh).
 constexpr int kKills = 40;
-// Kills go on past kKills until a quarter of them have landed inside the writes.
-constexpr int kMaxKills = 160;
 constexpr int kAdditions = 40;
-// The writes of the directories page after the settings; the components page's follow.
-constexpr int kDirectoriesWrites = 6;
 constexpr auto kRunTimeout = std::chrono::seconds(60);
 constexpr std::uint32_t kSeed = 20240611;
 
@@ -38,11 +36,16 @@ FinishModel OriginalFile() {
 
 // How the kills fell, for the test's output.
 struct KillTally {
-    int beforeFirstWrite = 0;
-    int duringFinish = 0;
-    int afterLastWrite = 0;
+    int beforeTheUpdate = 0;
+    int afterTheUpdate = 0;
     int dotFilesLeft = 0;
 };
+
+int KillCount() {
+    const char* asked = std::getenv("KITFORGE_FINISH_KILLS");
+    const int count = asked != nullptr ? std::atoi(asked) : 0;
+    return count > 0 ? count : kKills;
+}
 
 class KillDuringFinish : public testing::Test {
 protected:
@@ -90,12 +93,7 @@ protected:
         return found == states.end() ? -1 : static_cast<int>(found - states.begin());
     }
 
-    // Each page writes its keys in one update: a kill leaves all of a page's writes or none.
-    bool AtPageBoundary(int state) const {
-        const int last = static_cast<int>(states.size()) - 1;
-        return state == 0 || state == kAdditions || state == kAdditions + kDirectoriesWrites ||
-               state == last;
-    }
+    int LastState() const { return static_cast<int>(states.size()) - 1; }
 
     std::vector<std::string> DotFiles() const {
         std::vector<std::string> names = NamesIn(output);
@@ -115,21 +113,17 @@ protected:
 
         const int state = StateOf(ReadFile(options));
         ASSERT_GE(state, 0) << "a file that is no whole state:\n" << ReadFile(options);
-        EXPECT_TRUE(AtPageBoundary(state)) << "a page's writes only in part: state " << state;
-        if (state == 0) {
-            ++tally.beforeFirstWrite;
-        } else if (state == static_cast<int>(states.size()) - 1) {
-            ++tally.afterLastWrite;
-        } else {
-            ++tally.duringFinish;
-        }
+        // Finish is one update: the file holds all of its writes or none.
+        ASSERT_TRUE(state == 0 || state == LastState()) << "Finish in part: state " << state;
+        ++(state == 0 ? tally.beforeTheUpdate : tally.afterTheUpdate);
         const std::vector<std::string> dots = DotFiles();
         ASSERT_LE(dots.size(), earlierDots.size() + 1);
         for (const std::string& name : dots) {
             SCOPED_TRACE(name);
             EXPECT_TRUE(name.starts_with(".Instopt.ini.kitforge-"))
                 << "only our own temporary file";
-            EXPECT_GE(StateOf(ReadFile(output + "/" + name)), 1) << "only a whole new file";
+            EXPECT_EQ(StateOf(ReadFile(output + "/" + name)), LastState())
+                << "only the whole new file";
             const bool earlier = std::ranges::find(earlierDots, name) != earlierDots.end();
             EXPECT_FALSE(earlier && state > 0) << "the first write removes what a kill left";
             tally.dotFilesLeft += earlier ? 0 : 1;
@@ -144,35 +138,33 @@ TEST_F(KillDuringFinish, LeavesAWholeOptionsFileAndNothingThatOutlivesTheNextWri
     const int finishMilliseconds = CompleteFinish();
     ASSERT_GT(finishMilliseconds, 0);
     // The kills start spread over the time a whole Finish takes, the end of the program
-    // included; the window then follows where the writes are on this machine at this load:
-    // narrower after a kill that came too late, wider after one that came too early.
+    // included; the window then follows where the update is on this machine at this load:
+    // narrower after a kill that came after it, wider after one that came before.
     std::mt19937 random(kSeed);
     double window = finishMilliseconds * 1000.0;
     std::vector<std::string> earlierDots;
     KillTally tally;
-    int kills = 0;
-    for (; kills < kMaxKills && (kills < kKills || tally.duringFinish < kKills / 4); ++kills) {
-        SCOPED_TRACE("kill " + std::to_string(kills));
+    const int kills = KillCount();
+    for (int kill = 0; kill < kills; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
         const KillTally before = tally;
         std::uniform_int_distribution<int> delay(0, static_cast<int>(window));
         ASSERT_NO_FATAL_FAILURE(
             KillOnce(std::chrono::microseconds(delay(random)), earlierDots, tally));
-        if (tally.afterLastWrite > before.afterLastWrite) {
-            window *= 0.8;
-        } else if (tally.beforeFirstWrite > before.beforeFirstWrite) {
-            window *= 1.25;
-        }
+        window *= tally.afterTheUpdate > before.afterTheUpdate ? 0.8 : 1.25;
     }
     CompleteFinish();
 
     std::printf(
-        "%d kills over a Finish of %d writes taking %d ms: %d before the first write, %d "
-        "during, %d after the last; %d left a dot-file until the next write\n",
-        kills, static_cast<int>(states.size()) - 1, finishMilliseconds, tally.beforeFirstWrite,
-        tally.duringFinish, tally.afterLastWrite, tally.dotFilesLeft);
-    RecordProperty("KillsDuringFinish", tally.duringFinish);
+        "%d kills over a Finish of %d writes taking %d ms: %d before its update, %d after; %d "
+        "left a dot-file until the next write\n",
+        kills, LastState(), finishMilliseconds, tally.beforeTheUpdate, tally.afterTheUpdate,
+        tally.dotFilesLeft);
+    RecordProperty("KillsBeforeTheUpdate", tally.beforeTheUpdate);
     RecordProperty("DotFilesLeft", tally.dotFilesLeft);
-    EXPECT_GE(tally.duringFinish, kKills / 4) << "too few kills landed inside the Finish";
+    // The window closes in on the update, so that kills fall on both sides of it.
+    EXPECT_GE(tally.beforeTheUpdate, kills / 8) << "too few kills came before the update";
+    EXPECT_GE(tally.afterTheUpdate, kills / 8) << "too few kills came after the update";
 }
 
 }  // namespace

@@ -65,10 +65,10 @@ protected:
         return holder;
     }
 
-    // Finish fails its first write: the one warning, the chain stops, the program ends.
-    void FinishWithFailedWrite() const {
+    // Finish fails its update: the one warning, the chain stops, the program ends.
+    void FinishWithFailedWrite(const std::string& warning) const {
         Driver::Click(IDD_COMPONENTS, IDC_FINISH);
-        ASSERT_NO_FATAL_FAILURE(AnswerMessage(false, CannotWriteWarning(options)));
+        ASSERT_NO_FATAL_FAILURE(AnswerMessage(false, warning));
         EXPECT_FALSE(Driver::Message().has_value()) << "one warning only";
         EXPECT_TRUE(Driver::WaitUntilEnded());
     }
@@ -77,7 +77,7 @@ protected:
 TEST_F(OptionsFileFaults, OutputFolderGoneBeforeFinishIsReportedAndNothingIsMade) {
     ASSERT_NO_FATAL_FAILURE(ChangeEverything(output));
     std::filesystem::remove_all(output);
-    ASSERT_NO_FATAL_FAILURE(FinishWithFailedWrite());
+    ASSERT_NO_FATAL_FAILURE(FinishWithFailedWrite(CannotWriteWarning(options)));
     EXPECT_TRUE(NamesIn(dir.Path().string()).empty()) << "the folder is not made again";
 }
 
@@ -86,7 +86,7 @@ TEST_F(OptionsFileFaults, OutputFolderGoneBeforeFinishIsReportedAndNothingIsMade
 TEST_F(OptionsFileFaults, OptionsFileGoneBeforeFinishIsReportedAndNotMadeAgain) {
     ASSERT_NO_FATAL_FAILURE(ChangeEverything(output));
     std::filesystem::remove(options);
-    ASSERT_NO_FATAL_FAILURE(FinishWithFailedWrite());
+    ASSERT_NO_FATAL_FAILURE(FinishWithFailedWrite(CannotWriteWarning(options)));
     EXPECT_TRUE(NamesIn(output).empty());
 }
 
@@ -97,7 +97,7 @@ TEST_F(OptionsFileFaults, OutputFolderMadeReadOnlyBeforeFinishKeepsTheFile) {
         CancelOn(IDD_COMPONENTS);
         GTEST_SKIP() << "no read-only folder: " << mount.Error();
     }
-    ASSERT_NO_FATAL_FAILURE(FinishWithFailedWrite());
+    ASSERT_NO_FATAL_FAILURE(FinishWithFailedWrite(CannotWriteWarning(options)));
     EXPECT_EQ(ReadFile(options), kOriginal);
     EXPECT_EQ(NamesIn(output), std::vector<std::string>{"Instopt.ini"});
 }
@@ -131,10 +131,12 @@ TEST_F(OptionsFileFaults, FinishWaitsForAShortLockAndWritesEverything) {
     EXPECT_NE(written.find("\r\nINSTALL_TONEBRISK=1\r\n"), std::string::npos) << written;
 }
 
-TEST_F(OptionsFileFaults, FinishGivesUpOnAStuckLockWithTheWarning) {
+// The warning says why on a second line, so that the administrator closes the other program
+// and presses Finish again.
+TEST_F(OptionsFileFaults, FinishGivesUpOnAStuckLockWithTheWarningThatTheFileIsInUse) {
     ASSERT_NO_FATAL_FAILURE(ChangeEverything(output));
     const auto holder = HoldLock(0);
-    ASSERT_NO_FATAL_FAILURE(FinishWithFailedWrite());
+    ASSERT_NO_FATAL_FAILURE(FinishWithFailedWrite(FileInUseWarning(options)));
     EXPECT_EQ(ReadFile(options), kOriginal);
     EXPECT_EQ(NamesIn(output), std::vector<std::string>{"Instopt.ini"});
 }
@@ -153,7 +155,7 @@ TEST_F(OptionsFileFaults, FinishWaitsForAStuckLockOnceForAllItsWrites) {
     ASSERT_EQ(Driver::Rows(IDD_SETTINGS, IDC_SETTING_LIST).size(), 8U) << Driver::Screen();
     const auto holder = HoldLock(0);
     Driver::Click(IDD_SETTINGS, IDC_FINISH);
-    ASSERT_NO_FATAL_FAILURE(AnswerMessage(false, CannotWriteWarning(options)));
+    ASSERT_NO_FATAL_FAILURE(AnswerMessage(false, FileInUseWarning(options)));
     EXPECT_FALSE(Driver::Message().has_value()) << "one warning only";
     EXPECT_TRUE(Driver::WaitUntilEnded());
     EXPECT_EQ(ReadFile(options), listed);

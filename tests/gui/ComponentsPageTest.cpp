@@ -197,7 +197,7 @@ TEST_F(ComponentsPage, FailedWritesWarnOncePerPageAndTheProgramStillEnds) {
     EXPECT_EQ(Written(), contents);
 }
 
-// The directories page writes its keys first; this page then writes none of its own.
+// The directories page's keys go in; this page then writes none of its own.
 TEST_F(ComponentsPage, AFileNameTheCodePageCannotHoldIsRefusedByTheFieldsName) {
     const std::string name = "\xD0\x9F\xD1\x80\xD0\xB8.dll";
     if (CodePageFromText(name, AnsiCodePage())) {
@@ -217,22 +217,22 @@ TEST_F(ComponentsPage, AFileNameTheCodePageCannotHoldIsRefusedByTheFieldsName) {
     EXPECT_EQ(Written(), std::string(kGeneral) + "[User_Info]\n" + std::string(kDirectoryDefaults));
 }
 
-TEST_F(ComponentsPage, DirectoriesWarningComesBeforeThisPageWrites) {
+// Finish is one update of the file: the warnings follow it, so a file made writable while the
+// first is open still gets none of the pages' writes.
+TEST_F(ComponentsPage, TheWarningsFollowTheOneUpdateOfFinish) {
     OpenPageOn(kGeneral);
     std::filesystem::permissions(options, std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::remove);
     Driver::Click(kPage, IDC_FINISH);
     ASSERT_TRUE(Driver::Message().has_value()) << Driver::Screen();
-    // Writable again while the directories page's warning is open: this page's writes follow.
     std::filesystem::permissions(options, std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::add);
     Driver::AnswerMessage(Answer::Ok);
+    ASSERT_TRUE(Driver::Message().has_value()) << "this page's own warning";
+    Driver::AnswerMessage(Answer::Ok);
     EXPECT_FALSE(Driver::Message().has_value()) << Driver::Screen();
     EXPECT_TRUE(Driver::WaitUntilEnded());
-    EXPECT_EQ(Written(), std::string(kGeneral) +
-                             "[Included]\nINSTALL_TONEBRISK=1\n"
-                             "[User_Info]\nUSER_FILE1=\nUSER_FILE2=\nUSER_FILE3=\n"
-                             "USER_FILE_MODE=NeverOverwrite\n");
+    EXPECT_EQ(Written(), kGeneral);
 }
 
 }  // namespace

@@ -323,19 +323,21 @@ TEST_F(SettingsPage, ADeletedValueIsKeptAsTypedUntilItsSettingIsShownAgain) {
               std::string(kHeader) + "[Custom]\r\nPopServer=pop.example\r\nSMTPServer=edited\r\n");
 }
 
-TEST_F(SettingsPage, AFailedDeletionWarnsAndKeepsTheSettingListed) {
+// The row stays where it was, so the settings are still written in the order of the list.
+TEST_F(SettingsPage, AFailedDeletionWarnsAndKeepsTheSettingWhereItWasListed) {
     Open("[Custom]\r\nPopServer=pop.example\r\nSMTPServer=smtp.example\r\nACAPPort=143\r\n");
     const std::string before = ReadFile(options);
+    const std::vector<std::string> listed = Rows();
+    ASSERT_EQ(listed, (std::vector<std::string>{"POP Server Name", "SMTP Server Name",
+                                                "ACAP Port Number"}));
     MakeOptionsReadOnly();
     Driver::ClickRow(IDD_SETTINGS, IDC_SETTING_LIST, 1);
     Driver::Click(IDD_SETTINGS, IDC_DELETE_SETTING);
-    const std::vector<std::string> listedAgain = {"POP Server Name", "ACAP Port Number",
-                                                  "SMTP Server Name"};
-    EXPECT_EQ(Rows(), listedAgain) << "listed again behind the warning";
+    EXPECT_EQ(Rows(), listed) << "behind the warning";
     ExpectWarning(WriteFailure());
     EXPECT_EQ(ReadFile(options), before);
-    EXPECT_EQ(Rows(), listedAgain);
-    EXPECT_EQ(SelectedRow(), 2);
+    EXPECT_EQ(Rows(), listed);
+    EXPECT_EQ(SelectedRow(), 1);
     EXPECT_EQ(Value(), "smtp.example");
     EXPECT_EQ(Name(), "SMTPServer");
     CancelOn(IDD_SETTINGS);

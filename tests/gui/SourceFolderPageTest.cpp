@@ -404,6 +404,29 @@ TEST_F(SourceFolderPage, CancelledCopyKeepsTheFileItWasToReplace) {
     CancelOn(IDD_SOURCE_FOLDER);
 }
 
+// One of the two would be lost in the output folder: the copy stops before its first file.
+TEST_F(SourceFolderPage, TwoFilesWhoseNamesDifferOnlyInCaseStopTheCopyWithAWarningNamingBoth) {
+    KITFORGE_POSIX_ONLY("two names that differ in case alone in one folder");
+    TempDir dir;
+    const std::string source = WriteInstallerSet(dir, "Setup");
+    dir.Write("Setup/INSTOPT.INI", VersionFile("5.2.1"));
+    const std::string out = dir / "out";
+    GoToSourcePage(out);
+    Driver::Type(IDD_SOURCE_FOLDER, IDC_SOURCE_FOLDER, source);
+    PressNext();
+    AnswerAndCopy(Answer::Ok);
+
+    ExpectMessage(false,
+                  "Cannot copy \"INSTOPT.INI\" and \"Instopt.ini\": their names differ only in "
+                  "case, so that one would take the other's place");
+    AnswerAndCopy(Answer::Ok);
+    ExpectMessage(false, CannotOpen(out));
+    Driver::AnswerMessage(Answer::Ok);
+    EXPECT_FALSE(fs::exists(out)) << "nothing is copied, not even the folder made";
+    EXPECT_FALSE(State().filesCopied);
+    CancelOn(IDD_SOURCE_FOLDER);
+}
+
 TEST_F(SourceFolderPage, FailedCopyIsReportedWithTheFileWhileNextIsDisabled) {
     TempDir dir;
     const std::string source = WriteInstallerSet(dir, "Setup");

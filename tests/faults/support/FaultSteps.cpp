@@ -24,4 +24,9 @@ std::string CannotWriteWarning(const std::string& optionsFile) {
     return "Cannot write settings to \"" + optionsFile + "\".";
 }
 
+std::string FileInUseWarning(const std::string& optionsFile) {
+    return CannotWriteWarning(optionsFile) +
+           "\r\nAnother program is using the file. Close it, then press Finish again.";
+}
+
 }  // namespace kitforge::test

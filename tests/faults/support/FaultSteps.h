@@ -14,5 +14,7 @@ void AnswerMessage(bool question, const std::string& text, Answer answer = Answe
 std::string CannotOpenWarning(const std::string& outputFolder);
 // The warning of the Finish save chain for a failed write.
 std::string CannotWriteWarning(const std::string& optionsFile);
+// The same when another program kept the options file locked for the whole wait.
+std::string FileInUseWarning(const std::string& optionsFile);
 
 }  // namespace kitforge::test
