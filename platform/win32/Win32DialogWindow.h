@@ -91,6 +91,7 @@ private:
     void CenterOverOwner();
     // The control's box in pixels of the client area, as the dialog manager placed it.
     RECT TemplateRect(const ControlTemplate& row) const;
+    void FitLabel(HWND control, std::size_t index) const;
     void FitLabels();
     std::vector<HWND> DisableOtherWindows() const;
 
