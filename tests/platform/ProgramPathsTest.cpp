@@ -20,7 +20,8 @@ TEST(ProgramPaths, TitleAndHelpFileFollowTheProgramFile) {
          "/opt/kit/../share/kitforge/Kitforge.HLP"},
         {"/opt/kit.d/kitforge", "kitforge", "/opt/kit.d/kitforge.HLP",
          "/opt/kit.d/../share/kitforge/kitforge.HLP"},
-        {"/opt/.kitforge", ".kitforge", "/opt/.kitforge.HLP", "/opt/../share/kitforge/.kitforge.HLP"},
+        {"/opt/.kitforge", ".kitforge", "/opt/.kitforge.HLP",
+         "/opt/../share/kitforge/.kitforge.HLP"},
     };
     for (const PathCase& c : cases) {
         SCOPED_TRACE(c.path);

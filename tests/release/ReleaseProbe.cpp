@@ -77,9 +77,8 @@ int wmain(int argc, wchar_t** argv) {
         return 2;
     }
     const std::wstring expected = argv[1];
-    HWND page = WaitForWindow(kPageWait, [](const std::wstring& caption) {
-        return caption.starts_with(kPageCaption);
-    });
+    HWND page = WaitForWindow(
+        kPageWait, [](const std::wstring& caption) { return caption.starts_with(kPageCaption); });
     if (page == nullptr) {
         return Fail("the wizard's first page did not show");
     }
@@ -90,9 +89,8 @@ int wmain(int argc, wchar_t** argv) {
     }
     PostMessageW(page, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(help), BN_CLICKED),
                  reinterpret_cast<LPARAM>(help));
-    HWND topic = WaitForWindow(kHelpWait, [](const std::wstring& caption) {
-        return caption.ends_with(kHelpSuffix);
-    });
+    HWND topic = WaitForWindow(
+        kHelpWait, [](const std::wstring& caption) { return caption.ends_with(kHelpSuffix); });
     if (topic == nullptr) {
         return Fail("Help showed no help window");
     }
