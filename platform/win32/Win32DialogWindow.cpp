@@ -172,6 +172,12 @@ INT_PTR Win32DialogWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
                 application->OnHelp();
             }
             return TRUE;
+        case WM_DPICHANGED:
+            // The dialog manager scales the dialog and its controls; the icons are ours.
+            for (const auto& [big, iconId] : iconIds_) {
+                ShowIcon(iconId, big, HIWORD(wParam));
+            }
+            return FALSE;
         case WM_NCDESTROY:
             window_ = nullptr;
             return FALSE;
@@ -395,7 +401,12 @@ void Win32DialogWindow::SetIcon(int iconId, bool big) {
     if (window_ == nullptr) {
         return;
     }
-    if (HICON icon = ProgramIcon(iconId, big, WindowDpi(window_))) {
+    iconIds_[big] = iconId;
+    ShowIcon(iconId, big, WindowDpi(window_));
+}
+
+void Win32DialogWindow::ShowIcon(int iconId, bool big, UINT dpi) {
+    if (HICON icon = ProgramIcon(iconId, big, dpi)) {
         SendMessageW(window_, WM_SETICON, big ? ICON_BIG : ICON_SMALL,
                      reinterpret_cast<LPARAM>(icon));
     }

@@ -51,25 +51,40 @@ TEST(HelpWindowDpi, TakesTheFontAndTheRectangleOfTheMonitorItMovesTo) {
     EXPECT_EQ(Win32HelpWindow::Handle(), nullptr);
 }
 
-TEST(ProgramIconDpi, HasTheSystemsIconSizesAtTheWindowsDpi) {
+int IconWidth(HWND window, bool big) {
+    auto* icon =
+        reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, big ? ICON_BIG : ICON_SMALL, 0));
+    ICONINFO info{};
+    if (icon == nullptr || GetIconInfo(icon, &info) == FALSE) {
+        return 0;
+    }
+    BITMAP picture{};
+    GetObjectW(info.hbmColor, sizeof(picture), &picture);
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    return picture.bmWidth;
+}
+
+TEST(ProgramIconDpi, HasTheSystemsIconSizesAtTheWindowsDpiAndAtTheMonitorsItMovesTo) {
     Dialog dialog{IDD_OUTPUT_FOLDER};
     ASSERT_TRUE(dialog.Create(nullptr));
-    Win32DialogWindow* window = Win32DialogWindow::All().back();
-    const UINT dpi = WindowDpi(window->Handle());
+    HWND window = Win32DialogWindow::All().back()->Handle();
+    const UINT dpi = WindowDpi(window);
+    for (const bool big : {true, false}) {
+        Win32DialogWindow::All().back()->SetIcon(IDI_PROGRAM, big);
+    }
     for (const bool big : {true, false}) {
         SCOPED_TRACE(big ? "big" : "small");
-        window->SetIcon(IDI_PROGRAM, big);
-        auto* icon = reinterpret_cast<HICON>(
-            SendMessageW(window->Handle(), WM_GETICON, big ? ICON_BIG : ICON_SMALL, 0));
-        ASSERT_NE(icon, nullptr);
-        ICONINFO info{};
-        ASSERT_TRUE(GetIconInfo(icon, &info) != FALSE);
-        BITMAP picture{};
-        GetObjectW(info.hbmColor, sizeof(picture), &picture);
-        DeleteObject(info.hbmColor);
-        DeleteObject(info.hbmMask);
-        EXPECT_EQ(picture.bmWidth, SystemMetricAt(big ? SM_CXICON : SM_CXSMICON, dpi));
-        EXPECT_EQ(picture.bmWidth, ScaledForDpi(big ? 32 : 16, dpi));
+        EXPECT_EQ(IconWidth(window, big), SystemMetricAt(big ? SM_CXICON : SM_CXSMICON, dpi));
+        EXPECT_EQ(IconWidth(window, big), ScaledForDpi(big ? 32 : 16, dpi));
+    }
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(2 * dpi, 2 * dpi),
+                 reinterpret_cast<LPARAM>(&rect));
+    for (const bool big : {true, false}) {
+        SCOPED_TRACE(big ? "big, moved" : "small, moved");
+        EXPECT_EQ(IconWidth(window, big), ScaledForDpi(big ? 32 : 16, 2 * dpi));
     }
     dialog.DestroyWindow();
 }
