@@ -6,6 +6,7 @@
 #include "platform/win32/Win32Dpi.h"
 #include "platform/win32/Win32TextRoom.h"
 #include "platform/win32/Win32WindowText.h"
+#include "tests/platform/ProgramTemplateIds.h"
 
 #include <gtest/gtest.h>
 
@@ -14,16 +15,6 @@
 
 namespace kitforge {
 namespace {
-
-std::vector<int> ProgramTemplateIds() {
-    std::vector<int> ids;
-    for (int id = 1; id <= 0xFFFF; ++id) {
-        if (FindDialogTemplate(id) != nullptr) {
-            ids.push_back(id);
-        }
-    }
-    return ids;
-}
 
 std::string Describe(const RECT& rect) {
     return std::to_string(rect.left) + "," + std::to_string(rect.top) + " " +
