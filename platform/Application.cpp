@@ -2,6 +2,7 @@
 
 #include "platform/Dialog.h"
 #include "platform/DialogWindow.h"
+#include "platform/FileSystem.h"
 #include "platform/HelpFile.h"
 #include "platform/HelpWindow.h"
 #include "platform/MessageBox.h"
@@ -14,6 +15,17 @@ namespace {
 Application*& CurrentApplication() {
     static Application* current = nullptr;
     return current;
+}
+
+// The help file beside the program; where that is missing, the one that a system layout
+// keeps with the program's data.
+std::string FindHelpFile(std::string_view programPath) {
+    std::string beside = ReplaceExtension(programPath, ".HLP");
+    if (IdentityOf(PathFromText(beside))) {
+        return beside;
+    }
+    std::string shared = SharedDataPath(programPath, FileNameOf(beside));
+    return IdentityOf(PathFromText(shared)) ? shared : beside;
 }
 
 }  // namespace
@@ -35,7 +47,7 @@ Application* Application::Current() {
 int Application::Run(std::string_view programPath) {
     programPath_ = std::string(programPath);
     title_ = ProgramTitle(programPath);
-    helpFilePath_ = ReplaceExtension(programPath, ".HLP");
+    helpFilePath_ = FindHelpFile(programPath);
     defaultProfileName_ = ReplaceExtension(FileNameOf(programPath), ".INI");
     mainWindow_ = nullptr;
     // Whatever start-up reports, the program ends when it returns; the exit code carries no

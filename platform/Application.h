@@ -38,7 +38,8 @@ public:
 
     // The program file's name without its extension: the caption of message boxes.
     const std::string& Title() const { return title_; }
-    // The program's path with ".HLP" in place of its extension.
+    // The program's path with ".HLP" in place of its extension; where no file is there but
+    // one lies in the program's shared data folder (SharedDataPath), that one.
     const std::string& HelpFilePath() const { return helpFilePath_; }
     const std::string& ProgramPath() const { return programPath_; }
     // The program's file name with ".INI" in place of its extension, until the program

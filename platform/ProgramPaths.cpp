@@ -45,4 +45,20 @@ std::string ReplaceExtension(std::string_view path, std::string_view extension) 
     return result;
 }
 
+std::string SharedDataPath(std::string_view programPath, std::string_view fileName) {
+    const auto separator = LastFolderSeparator(programPath);
+    if (separator == std::string_view::npos) {
+        return SharedDataPath(std::string(".") + kFolderSeparator + std::string(programPath),
+                              fileName);
+    }
+    // The program's path keeps the separator it was given with.
+    std::string path(programPath.substr(0, separator));
+    for (const std::string_view part : {std::string_view(".."), std::string_view("share"),
+                                        std::string_view("kitforge"), fileName}) {
+        path += programPath[separator];
+        path += part;
+    }
+    return path;
+}
+
 }  // namespace kitforge

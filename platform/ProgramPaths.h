@@ -29,5 +29,9 @@ std::string ProgramTitle(std::string_view programPath);
 std::string ReplaceExtension(std::string_view path, std::string_view extension);
 // The file name part of a path.
 std::string FileNameOf(std::string_view path);
+// Where a system layout that keeps programs in one folder and their data in another puts the
+// program's data file of that name: "share/kitforge/" beside the program's folder, so that
+// "/usr/bin/kitforge" finds "/usr/share/kitforge/kitforge.HLP", wherever the tree is unpacked.
+std::string SharedDataPath(std::string_view programPath, std::string_view fileName);
 
 }  // namespace kitforge

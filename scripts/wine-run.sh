@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a Windows program under Wine in a prefix of its own and exits with the program's code:
 #   scripts/wine-run.sh PREFIX PROGRAM.exe [ARGUMENTS...]
+# KITFORGE_WINE_DPI, when set as the prefix is made, gives its screen that DPI.
 # The first run makes the prefix. Its registry puts every window on Wine's virtual desktop,
 # where a dialog appears at once instead of after seconds; the desktop is set in the registry
 # because `wine explorer /desktop=...` loses the program's exit code. Test programs run many
@@ -37,6 +38,12 @@ make_prefix() {
         wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
         wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f \
             >/dev/null 2>&1
+        # The screen's DPI, where the caller names one: the system's fonts and metrics scale
+        # with it.
+        if [ -n "${KITFORGE_WINE_DPI:-}" ]; then
+            wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
+                /d "$KITFORGE_WINE_DPI" /f >/dev/null 2>&1
+        fi
         # A crash ends the program with a backtrace on the error output instead of a dialog
         # that nobody answers.
         wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \

@@ -1,5 +1,6 @@
 #include "platform/qt/QtDialogWindow.h"
 
+#include "platform/ControlNames.h"
 #include "platform/Dialog.h"
 #include "platform/DialogTemplate.h"
 #include "platform/RunOnLimit.h"
@@ -98,6 +99,7 @@ void QtDialogWindow::BuildControls(const DialogTemplate& dialogTemplate) {
                             }
                         }));
     }
+    NameUnlabelledControls(dialogTemplate);
     LinkFocusChain();
     PlaceControls(boxes);
 }
@@ -108,6 +110,20 @@ void QtDialogWindow::PlaceControls(const std::vector<Rect>& boxes) {
         const Rect& box = boxes[i];
         controls_[i]->Place(QRect(box.left, box.top, box.Width(), box.Height()),
                             RunOnLimit(boxes, i, clientWidth));
+    }
+}
+
+// A control that shows no text of its own is named by the label before it, for screen readers;
+// the others are named by their own text, which the toolkit says as the control shows it.
+void QtDialogWindow::NameUnlabelledControls(const DialogTemplate& dialogTemplate) {
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        const std::string_view label = LabelBefore(dialogTemplate.controls, i);
+        if (label.empty()) {
+            continue;
+        }
+        const QString name = ToQString(WithoutMnemonicMarkers(label));
+        controls_[i]->Widget()->setAccessibleName(name);
+        controls_[i]->FocusWidget()->setAccessibleName(name);
     }
 }
 

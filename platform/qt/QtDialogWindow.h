@@ -79,6 +79,7 @@ public:
 
 private:
     void BuildControls(const DialogTemplate& dialogTemplate);
+    void NameUnlabelledControls(const DialogTemplate& dialogTemplate);
     void LinkFocusChain();
     void PlaceControls(const std::vector<Rect>& boxes);
     Rect ClientRect() const;

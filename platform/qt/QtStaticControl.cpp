@@ -1,5 +1,6 @@
 #include "platform/qt/QtStaticControl.h"
 
+#include "platform/ControlNames.h"
 #include "platform/DialogTemplate.h"
 #include "platform/qt/QtText.h"
 
@@ -8,21 +9,6 @@
 #include <algorithm>
 
 namespace kitforge {
-namespace {
-
-// The text as shown without a buddy: markers dropped, "&&" kept as one ampersand.
-QString WithoutMnemonics(const QString& text) {
-    QString shown;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size()) {
-            ++i;
-        }
-        shown += text[i];
-    }
-    return shown;
-}
-
-}  // namespace
 
 QtStaticControl::QtStaticControl(const ControlTemplate& row, QWidget* parent, int lineHeight,
                                  Notifier notifier)
@@ -91,7 +77,8 @@ void QtStaticControl::Render() {
         return;
     }
     Label()->setBuddy(buddy_);
-    Label()->setText(buddy_ != nullptr ? text : WithoutMnemonics(text));
+    // Without a buddy the label draws markers as they stand: the text is shown without them.
+    Label()->setText(buddy_ != nullptr ? text : ToQString(WithoutMnemonicMarkers(text_)));
     Fit();
 }
 

@@ -3,6 +3,9 @@
 #include "platform/DialogTemplate.h"
 #include "platform/win32/Win32WindowText.h"
 
+#include <commctrl.h>
+
+#include <algorithm>
 #include <string>
 
 namespace kitforge {
@@ -154,27 +157,46 @@ void Win32ControlFactory::Prepare(HWND control, const ControlTemplate& row) {
     }
 }
 
-void Win32ControlFactory::FitLabel(HWND control, const ControlTemplate& row, const RECT& rect) {
+void Win32ControlFactory::FitLabel(HWND control, const ControlTemplate& row, const RECT& rect,
+                                   POINT runOnLimit) {
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    const int widest = std::max(width, static_cast<int>(runOnLimit.x - rect.left));
+    const int highest = std::max(height, static_cast<int>(runOnLimit.y - rect.top));
+    if (row.kind == ControlKind::CheckBox || row.kind == ControlKind::RadioButton) {
+        // Buttons of the common controls say how wide their box, gap and text are together.
+        SIZE ideal{0, 0};
+        const bool told =
+            SendMessageW(control, BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal)) != FALSE;
+        const int shownWidth = told && ideal.cx > width ? std::min<int>(ideal.cx, widest) : width;
+        SetWindowPos(control, nullptr, rect.left, rect.top, shownWidth, height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
     if (row.kind != ControlKind::Static) {
         return;
     }
     const std::wstring text = WindowTextOf(control);
+    const UINT prefix = Has(row, style::kNoPrefix) ? DT_NOPREFIX : 0U;
     HDC context = GetDC(control);
     const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
     HGDIOBJ previous = SelectObject(context, font);
     TEXTMETRICW metrics{};
     GetTextMetricsW(context, &metrics);
-    RECT needed{0, 0, 0, 0};
-    const UINT prefix = Has(row, style::kNoPrefix) ? DT_NOPREFIX : 0U;
-    DrawTextW(context, text.c_str(), static_cast<int>(text.size()), &needed,
+    RECT line{0, 0, 0, 0};
+    DrawTextW(context, text.c_str(), static_cast<int>(text.size()), &line,
               DT_CALCRECT | DT_SINGLELINE | prefix);
+    RECT wrapped{0, 0, width, 0};
+    DrawTextW(context, text.c_str(), static_cast<int>(text.size()), &wrapped,
+              DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | prefix);
     SelectObject(context, previous);
     ReleaseDC(control, context);
-    const int width = rect.right - rect.left;
-    const int height = rect.bottom - rect.top;
     const bool oneLine = height < 2 * metrics.tmHeight && text.find(L'\n') == std::wstring::npos;
-    const int shownWidth = oneLine && needed.right > width ? needed.right : width;
-    SetWindowPos(control, nullptr, rect.left, rect.top, shownWidth, height,
+    const int shownWidth =
+        oneLine && line.right > width ? std::min<int>(line.right, widest) : width;
+    const int shownHeight =
+        !oneLine && wrapped.bottom > height ? std::min<int>(wrapped.bottom, highest) : height;
+    SetWindowPos(control, nullptr, rect.left, rect.top, shownWidth, shownHeight,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -4,10 +4,12 @@
 #include "platform/ControlHook.h"
 #include "platform/Dialog.h"
 #include "platform/DialogTemplate.h"
+#include "platform/RunOnLimit.h"
 #include "platform/win32/WideText.h"
 #include "platform/win32/Win32ComboBox.h"
 #include "platform/win32/Win32ControlFactory.h"
 #include "platform/win32/Win32DialogTemplate.h"
+#include "platform/win32/Win32Dpi.h"
 #include "platform/win32/Win32Icons.h"
 #include "platform/win32/Win32KeyObserver.h"
 #include "platform/win32/Win32ModalLoop.h"
@@ -170,6 +172,12 @@ INT_PTR Win32DialogWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
                 application->OnHelp();
             }
             return TRUE;
+        case WM_DPICHANGED:
+            // The dialog manager scales the dialog and its controls; the icons are ours.
+            for (const auto& [big, iconId] : iconIds_) {
+                ShowIcon(iconId, big, HIWORD(wParam));
+            }
+            return FALSE;
         case WM_NCDESTROY:
             window_ = nullptr;
             return FALSE;
@@ -393,7 +401,12 @@ void Win32DialogWindow::SetIcon(int iconId, bool big) {
     if (window_ == nullptr) {
         return;
     }
-    if (HICON icon = ProgramIcon(iconId, big)) {
+    iconIds_[big] = iconId;
+    ShowIcon(iconId, big, WindowDpi(window_));
+}
+
+void Win32DialogWindow::ShowIcon(int iconId, bool big, UINT dpi) {
+    if (HICON icon = ProgramIcon(iconId, big, dpi)) {
         SendMessageW(window_, WM_SETICON, big ? ICON_BIG : ICON_SMALL,
                      reinterpret_cast<LPARAM>(icon));
     }
@@ -442,7 +455,7 @@ void Win32DialogWindow::SetText(int controlId, std::string_view text) {
     if (row->kind == ControlKind::Edit) {
         SendMessageW(control, EM_SETSEL, 0, 0);
     } else if (row->kind == ControlKind::Static) {
-        Win32ControlFactory::FitLabel(control, *row, TemplateRect(*row));
+        FitLabel(control, static_cast<std::size_t>(row - template_.controls.data()));
     }
 }
 
@@ -451,17 +464,28 @@ RECT Win32DialogWindow::TemplateRect(const ControlTemplate& row) const {
     return RECT{rect.left, rect.top, rect.right, rect.bottom};
 }
 
+// The text of the template's row at the index runs on no further than the controls around it.
+void Win32DialogWindow::FitLabel(HWND control, std::size_t index) const {
+    std::vector<Rect> boxes;
+    for (const ControlTemplate& row : template_.controls) {
+        boxes.push_back(DialogRectToPixels(row.x, row.y, row.width, row.height, Units()));
+    }
+    RECT client{};
+    GetClientRect(window_, &client);
+    const POINT limit{RunOnLimit(boxes, index, client.right),
+                      RunDownLimit(boxes, index, client.bottom)};
+    const ControlTemplate& row = template_.controls[index];
+    Win32ControlFactory::FitLabel(control, row, TemplateRect(row), limit);
+}
+
 void Win32DialogWindow::FitLabels() {
     if (window_ == nullptr) {
         return;
     }
     // Labels nobody addresses share the number -1, so they are found in template order.
     HWND child = GetWindow(window_, GW_CHILD);
-    for (const ControlTemplate& row : template_.controls) {
-        if (child == nullptr) {
-            break;
-        }
-        Win32ControlFactory::FitLabel(child, row, TemplateRect(row));
+    for (std::size_t index = 0; index < template_.controls.size() && child != nullptr; ++index) {
+        FitLabel(child, index);
         child = GetWindow(child, GW_HWNDNEXT);
     }
 }

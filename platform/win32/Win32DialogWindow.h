@@ -91,7 +91,9 @@ private:
     void CenterOverOwner();
     // The control's box in pixels of the client area, as the dialog manager placed it.
     RECT TemplateRect(const ControlTemplate& row) const;
+    void FitLabel(HWND control, std::size_t index) const;
     void FitLabels();
+    void ShowIcon(int iconId, bool big, UINT dpi);
     std::vector<HWND> DisableOtherWindows() const;
 
     Dialog& dialog_;
@@ -104,6 +106,8 @@ private:
     bool programChanging_ = false;
     std::map<int, ControlHook*> hooks_;
     std::vector<HFONT> fonts_;
+    // The icons the framework set, large and small, made again at a new DPI.
+    std::map<bool, int> iconIds_;
     Win32ModalLoop* modalLoop_ = nullptr;
     // Set by the destructor for a modal run that outlives its window.
     bool* gone_ = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/HelpWindowPlacement.h"
 #include "platform/win32/WideText.h"
 #include "platform/win32/Win32DialogWindow.h"
+#include "platform/win32/Win32Dpi.h"
 
 namespace kitforge {
 namespace {
@@ -53,9 +54,8 @@ HWND WizardWindow() {
     return window;
 }
 
-int AverageCharacterWidth(HWND window) {
+int AverageCharacterWidth(HWND window, HFONT font) {
     HDC context = GetDC(window);
-    auto* font = reinterpret_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     HGDIOBJ old = SelectObject(context, font);
     TEXTMETRICW metrics{};
     GetTextMetricsW(context, &metrics);
@@ -96,21 +96,33 @@ bool Win32HelpWindow::Make() {
         0, L"EDIT", L"",
         WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, 0, 0,
         client.right, client.bottom, window_, nullptr, instance, nullptr);
-    SendMessageW(text_, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
-                 FALSE);
+    UseFontFor(WindowDpi(window_));
     SetWindowSubclass(text_, TextProcedure, kTextSubclass, 0);
     PlaceBesideWizard();
     return true;
 }
 
+// The text in the system's font at the window's DPI; the font made for the DPI before goes.
+void Win32HelpWindow::UseFontFor(UINT dpi) {
+    HFONT font = GuiFontAt(dpi);
+    if (font == nullptr) {
+        return;
+    }
+    SendMessageW(text_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    if (font_ != nullptr) {
+        DeleteObject(font_);
+    }
+    font_ = font;
+}
+
 void Win32HelpWindow::PlaceBesideWizard() {
-    const int character = AverageCharacterWidth(window_);
+    const int character = AverageCharacterWidth(window_, font_);
     RECT frame{};
     RECT client{};
     GetWindowRect(window_, &frame);
     GetClientRect(window_, &client);
-    const int chrome =
-        (frame.right - frame.left) - client.right + GetSystemMetrics(SM_CXVSCROLL) + 2 * character;
+    const int chrome = (frame.right - frame.left) - client.right +
+                       SystemMetricAt(SM_CXVSCROLL, WindowDpi(window_)) + 2 * character;
     const int width = kLineCharacters * character + chrome;
     const int minimumWidth = kMinimumLineCharacters * character + chrome;
     HWND wizard = WizardWindow();
@@ -227,9 +239,23 @@ LRESULT CALLBACK Win32HelpWindow::Procedure(HWND window, UINT message, WPARAM wP
                 SetFocus(self.text_);
             }
             return 0;
+        case WM_DPICHANGED: {
+            // Moved to a monitor of another DPI: the text and the window take its scale, the
+            // window the rectangle that the system proposes for it.
+            self.UseFontFor(HIWORD(wParam));
+            const auto* proposed = reinterpret_cast<const RECT*>(lParam);
+            SetWindowPos(window, nullptr, proposed->left, proposed->top,
+                         proposed->right - proposed->left, proposed->bottom - proposed->top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+            return 0;
+        }
         case WM_NCDESTROY:
             self.window_ = nullptr;
             self.text_ = nullptr;
+            if (self.font_ != nullptr) {
+                DeleteObject(self.font_);
+                self.font_ = nullptr;
+            }
             break;
         default:
             break;

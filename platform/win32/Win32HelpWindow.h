@@ -12,7 +12,7 @@ namespace kitforge {
 // The program's help window: a top-level window of its own, owned by no dialog, showing a
 // topic's title and paragraphs in a read-only text field that wraps them to its width. No modal
 // run disables it, so the user can read and scroll it while a question waits for an answer;
-// Esc closes it.
+// Esc closes it. Its text and size follow the DPI of the monitor it is on.
 class Win32HelpWindow {
 public:
     Win32HelpWindow(const Win32HelpWindow&) = delete;
@@ -37,11 +37,13 @@ private:
     static LRESULT CALLBACK TextProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                           UINT_PTR id, DWORD_PTR data);
     bool Make();
+    void UseFontFor(UINT dpi);
     void PlaceBesideWizard();
     int LineHeight() const;
 
     HWND window_ = nullptr;
     HWND text_ = nullptr;
+    HFONT font_ = nullptr;
     HelpTopic topic_;
 };
 

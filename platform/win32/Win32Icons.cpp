@@ -1,6 +1,7 @@
 #include "platform/win32/Win32Icons.h"
 
 #include "platform/DialogTemplate.h"
+#include "platform/win32/Win32Dpi.h"
 
 #include <map>
 #include <utility>
@@ -24,13 +25,13 @@ HICON IconFromPicture(int iconId, int side) {
 
 }  // namespace
 
-HICON ProgramIcon(int iconId, bool big) {
-    static std::map<std::pair<int, bool>, HICON> icons;
-    const auto key = std::pair(iconId, big);
+HICON ProgramIcon(int iconId, bool big, UINT dpi) {
+    static std::map<std::pair<int, int>, HICON> icons;
+    const int side = SystemMetricAt(big ? SM_CXICON : SM_CXSMICON, dpi);
+    const auto key = std::pair(iconId, side);
     if (const auto found = icons.find(key); found != icons.end()) {
         return found->second;
     }
-    const int side = GetSystemMetrics(big ? SM_CXICON : SM_CXSMICON);
     auto* icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(iconId),
                                                IMAGE_ICON, side, side, LR_DEFAULTCOLOR));
     if (icon == nullptr) {

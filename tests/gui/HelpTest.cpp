@@ -136,6 +136,25 @@ TEST_F(Help, CanBeScrolledAndClosedWhileAModalDialogIsOpen) {
     CancelOn(IDD_SETTINGS);
 }
 
+// An installed program finds its help in the data folder of its layout (share/kitforge beside
+// its own folder), unless a help file lies beside it.
+TEST_F(Help, ComesFromBesideTheProgramFirstElseFromItsSharedDataFolder) {
+    Driver::Click(IDD_OUTPUT_FOLDER, kIdCancel);
+    ASSERT_TRUE(Driver::WaitUntilEnded());
+    dir.Write("bin/kitforge", "program");
+    dir.Write("share/kitforge/kitforge.HLP", "@topic 6\nShared topic\nFrom the data folder.\n");
+    for (const char* title : {"Shared topic", "Topic beside"}) {
+        SCOPED_TRACE(title);
+        StartWizard(dir / "bin/kitforge");
+        Driver::Click(IDD_OUTPUT_FOLDER, IDC_HELP_OUTPUT);
+        const auto shown = Driver::Help();
+        ASSERT_TRUE(shown.has_value()) << Driver::Screen();
+        EXPECT_EQ(shown->topic.title, title);
+        CancelOn(IDD_OUTPUT_FOLDER);
+        dir.Write("bin/kitforge.HLP", "@topic 6\nTopic beside\nFrom beside the program.\n");
+    }
+}
+
 TEST_F(Help, AMissingHelpFileSaysHelpCannotBeLaunched) {
     Driver::Click(IDD_OUTPUT_FOLDER, kIdCancel);
     ASSERT_TRUE(Driver::WaitUntilEnded());

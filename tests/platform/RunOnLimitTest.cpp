@@ -32,5 +32,30 @@ TEST(RunOnLimit, StopsAtWhatStandsBesideTheControl) {
     }
 }
 
+TEST(RunDownLimit, StopsAtWhatStandsBelowTheControl) {
+    struct Case {
+        const char* name;
+        std::vector<Rect> others;
+        int expected;
+    };
+    // The control is always {20, 10, 60, 25} in a client area 200 high.
+    const Case cases[] = {
+        {"nothing else", {}, 200},
+        {"a control below it", {{30, 40, 80, 50}}, 40},
+        {"the nearest of two below it", {{0, 90, 30, 99}, {50, 30, 90, 40}}, 30},
+        {"a control below it in other columns", {{60, 30, 90, 40}, {0, 30, 20, 40}}, 200},
+        {"a control above it", {{20, 0, 60, 8}}, 200},
+        {"a control starting inside it", {{20, 20, 60, 30}}, 20},
+        {"a group around it", {{10, 0, 200, 100}}, 90},
+        {"a group around it and a control below it", {{10, 0, 200, 100}, {20, 50, 60, 60}}, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Rect> controls{{20, 10, 60, 25}};
+        controls.insert(controls.end(), c.others.begin(), c.others.end());
+        EXPECT_EQ(RunDownLimit(controls, 0, 200), c.expected);
+    }
+}
+
 }  // namespace
 }  // namespace kitforge

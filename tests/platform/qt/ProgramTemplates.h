@@ -1,14 +1,11 @@
 #pragma once
 
-#include <vector>
+#include "tests/platform/ProgramTemplateIds.h"
 
 namespace kitforge {
 
 class Dialog;
 class QtDialogWindow;
-
-// The numbers of every dialog template the program has.
-std::vector<int> ProgramTemplateIds();
 
 // The window of a dialog that has one.
 QtDialogWindow* WindowOf(const Dialog& dialog);

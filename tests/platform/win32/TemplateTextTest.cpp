@@ -1,0 +1,128 @@
+#include "platform/Dialog.h"
+#include "platform/DialogTemplate.h"
+#include "platform/DialogUnits.h"
+#include "platform/win32/WideText.h"
+#include "platform/win32/Win32DialogWindow.h"
+#include "platform/win32/Win32Dpi.h"
+#include "platform/win32/Win32TextRoom.h"
+#include "platform/win32/Win32WindowText.h"
+#include "tests/platform/ProgramTemplateIds.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kitforge {
+namespace {
+
+std::string Describe(const RECT& rect) {
+    return std::to_string(rect.left) + "," + std::to_string(rect.top) + " " +
+           std::to_string(rect.right - rect.left) + "x" + std::to_string(rect.bottom - rect.top);
+}
+
+// The dialog as the program makes it, at the DPI that the Wine prefix of this run has; CTest
+// runs the program at more than one.
+class TemplateText : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dialog_.Create(nullptr));
+        for (Win32DialogWindow* window : Win32DialogWindow::All()) {
+            if (&window->OwnerDialog() == &dialog_) {
+                window_ = window->Handle();
+            }
+        }
+        ASSERT_NE(window_, nullptr);
+    }
+
+    // The controls in template order: the dialog manager makes them in that order, and labels
+    // nobody addresses share one number.
+    std::vector<HWND> Controls() const {
+        std::vector<HWND> controls;
+        for (HWND child = GetWindow(window_, GW_CHILD); child != nullptr;
+             child = GetWindow(child, GW_HWNDNEXT)) {
+            controls.push_back(child);
+        }
+        return controls;
+    }
+
+    BaseUnits Units() const { return Win32DialogWindow::FromHandle(window_)->Units(); }
+
+    // The control's rectangle in the dialog's client area.
+    RECT Shown(HWND control) const {
+        RECT rect{};
+        GetWindowRect(control, &rect);
+        MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&rect), 2);
+        return rect;
+    }
+
+    const DialogTemplate& template_ = *FindDialogTemplate(GetParam());
+    Dialog dialog_{GetParam()};
+    HWND window_ = nullptr;
+};
+
+TEST_P(TemplateText, EveryControlShowsItsWholeText) {
+    const std::vector<HWND> controls = Controls();
+    ASSERT_GE(controls.size(), template_.controls.size());
+    SCOPED_TRACE(testing::Message() << "at " << WindowDpi(window_) << " dpi");
+    for (std::size_t i = 0; i < template_.controls.size(); ++i) {
+        const std::optional<Win32TextRoom> room =
+            MeasureTextRoom(controls[i], template_.controls[i]);
+        if (!room) {
+            continue;
+        }
+        EXPECT_TRUE(room->Fits()) << "\"" << TextFromWide(WindowTextOf(controls[i])) << "\" needs "
+                                  << room->needed.cx << "x" << room->needed.cy
+                                  << " px and is drawn in " << Describe(room->area);
+    }
+}
+
+// A text that runs on past its box, to the right or below, stays in the window and covers no
+// control beside or below it.
+TEST_P(TemplateText, TextRunsOnOnlyWhereNothingStandsBesideIt) {
+    const std::vector<HWND> controls = Controls();
+    ASSERT_GE(controls.size(), template_.controls.size());
+    RECT client{};
+    GetClientRect(window_, &client);
+    std::vector<RECT> boxes;
+    for (const ControlTemplate& row : template_.controls) {
+        const Rect box = DialogRectToPixels(row.x, row.y, row.width, row.height, Units());
+        boxes.push_back(RECT{box.left, box.top, box.right, box.bottom});
+    }
+    for (std::size_t i = 0; i < template_.controls.size(); ++i) {
+        const RECT shown = Shown(controls[i]);
+        const RECT& box = boxes[i];
+        SCOPED_TRACE(testing::Message() << "\"" << TextFromWide(WindowTextOf(controls[i]))
+                                        << "\" at " << Describe(shown));
+        RECT inside{};
+        UnionRect(&inside, &client, &shown);
+        EXPECT_TRUE(EqualRect(&inside, &client) != FALSE) << "window " << Describe(client);
+        if (EqualRect(&shown, &box) != FALSE) {
+            continue;
+        }
+        EXPECT_EQ(shown.left, box.left);
+        EXPECT_EQ(shown.top, box.top);
+        const RECT runOns[] = {{box.right, box.top, shown.right, shown.bottom},
+                               {box.left, box.bottom, shown.right, shown.bottom}};
+        for (std::size_t j = 0; j < boxes.size(); ++j) {
+            RECT both{};
+            const bool encloses =
+                IntersectRect(&both, &boxes[j], &box) != FALSE && EqualRect(&both, &box) != FALSE;
+            for (const RECT& runOn : runOns) {
+                if (j != i && !encloses) {
+                    EXPECT_FALSE(IntersectRect(&both, &runOn, &boxes[j]) != FALSE)
+                        << "covers \"" << TextFromWide(WindowTextOf(controls[j])) << "\" at "
+                        << Describe(boxes[j]);
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllTemplates, TemplateText, testing::ValuesIn(ProgramTemplateIds()),
+                         [](const testing::TestParamInfo<int>& param) {
+                             return std::string("Template") + std::to_string(param.param);
+                         });
+
+}  // namespace
+}  // namespace kitforge
