@@ -46,7 +46,8 @@ bool EditLocked(LockedFile& target, const fs::path& name, const ProfileFile::Edi
         // An edit that changes nothing succeeds on a read-only file too.
         return outcome == ProfileFile::EditOutcome::Keep;
     }
-    if (!target.IsWritable()) {
+    // A result past the limit would lock every later read and write out of the file.
+    if (contents.size() > ProfileFile::kMaxBytes || !target.IsWritable()) {
         return false;
     }
     const auto seam = [&beforeReplace](const fs::path& temporary) {

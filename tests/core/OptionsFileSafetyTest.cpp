@@ -199,6 +199,24 @@ TEST_F(OptionsFilePermissions, RefusesAFileLargerThanTheLimit) {
     EXPECT_EQ(options_.ReadString("Custom", "A", "d"), "1");
 }
 
+// A write that took the file past the limit would lock every later read and write out of it.
+TEST_F(OptionsFilePermissions, RefusesAWriteThatWouldTakeTheFilePastTheLimit) {
+    const std::string path = (folder_ / "Instopt.ini");
+    const std::string frame = "[Custom]\r\nA=\r\n";
+    const std::size_t room = ProfileFile::kMaxBytes - frame.size();
+    test::WriteFile(path, "[Custom]\r\nA=" + std::string(room - 1, 'x') + "\r\n");
+    Select(path);
+    ASSERT_TRUE(options_.WriteString("Custom", "A", std::string(room, 'y')));
+    EXPECT_EQ(std::filesystem::file_size(path), ProfileFile::kMaxBytes);
+
+    const std::string full = test::ReadFile(path);
+    EXPECT_FALSE(options_.WriteString("Custom", "A", std::string(room + 1, 'z')));
+    EXPECT_FALSE(options_.WriteString("Custom", "B", ""));
+    EXPECT_EQ(test::ReadFile(path), full);
+    EXPECT_EQ(test::NamesIn(folder_.Path().string()), std::vector<std::string>{"Instopt.ini"});
+    EXPECT_TRUE(OpensForWriting(path));
+}
+
 TEST_F(OptionsFilePermissions, RefusesWhatIsNotARegularFile) {
     const std::string folder = (folder_ / "Instopt.ini");
     std::filesystem::create_directory(folder);
