@@ -73,7 +73,9 @@ public:
     // may give it away, its owner. False, with the file as it was, when any step fails.
     // Where the folder lets this process make no file while the file itself is writable, the
     // file is rewritten in place under the lock and flushed to disk instead: the one case in
-    // which a crash during the write can leave the file half written.
+    // which a crash during the write can leave the file half written. That path refuses a
+    // file with more than one name (another name may lie in another folder) and one for whose
+    // new contents the disk has no room; a write that fails part-way puts the old bytes back.
     bool Replace(std::string_view contents, const BeforeReplace& beforeReplace) const;
 
 private:

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/posix/FileHandle.h"
+#include "platform/posix/InPlaceRewrite.h"
 #include "platform/posix/TemporaryFile.h"
 
 namespace kitforge {
@@ -43,22 +44,6 @@ bool SameFile(const struct stat& one, const struct stat& other) {
 
 enum class Replacement { Done, Failed, NotLinkable, NoTemporary };
 
-bool WriteAllAt(int descriptor, std::string_view contents) {
-    off_t offset = 0;
-    while (!contents.empty()) {
-        const ssize_t written = ::pwrite(descriptor, contents.data(), contents.size(), offset);
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return false;
-        }
-        contents.remove_prefix(static_cast<std::size_t>(written));
-        offset += written;
-    }
-    return true;
-}
-
 }  // namespace
 
 struct LockedFile::Handle {
@@ -86,15 +71,6 @@ struct LockedFile::Handle {
             return Replacement::Failed;
         }
         return temporary.CommitOver(target) ? Replacement::Done : Replacement::Failed;
-    }
-
-    // A crash between the first write and the flush leaves a file of old and new bytes: only
-    // for a folder in which no temporary file can be made.
-    bool RewriteInPlace(std::string_view contents) const {
-        const FileHandle writer(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-        return writer.IsOpen() && WriteAllAt(writer.Get(), contents) &&
-               ::ftruncate(writer.Get(), static_cast<off_t>(contents.size())) == 0 &&
-               ::fsync(writer.Get()) == 0;
     }
 };
 
@@ -170,7 +146,7 @@ bool LockedFile::Replace(std::string_view contents, const BeforeReplace& beforeR
         done = handle_->ReplaceWith(contents, beforeReplace, TemporaryFile::Kind::Named);
     }
     if (done == Replacement::NoTemporary) {
-        return handle_->RewriteInPlace(contents);
+        return RewriteInPlace(handle_->path.string(), handle_->status, contents);
     }
     return done == Replacement::Done;
 }

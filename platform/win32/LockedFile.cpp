@@ -7,6 +7,7 @@
 
 #include "platform/win32/FileHandle.h"
 #include "platform/win32/FileLock.h"
+#include "platform/win32/InPlaceRewrite.h"
 #include "platform/win32/SystemPath.h"
 #include "platform/win32/TemporaryFile.h"
 
@@ -88,15 +89,6 @@ struct LockedFile::Handle {
         const bool replaced = !current || *current != IdentityOfInformation(information);
         return replaced ? State::Replaced : State::Locked;
     }
-
-    // A crash between the first write and the flush leaves a file of old and new bytes: only
-    // for a folder in which no temporary file can be made. The lock lies beyond the data, so
-    // this second handle may write it.
-    bool RewriteInPlace(std::string_view contents) const {
-        const FileHandle writer = FileHandle::Open(path, GENERIC_WRITE, kShareAll, OPEN_EXISTING);
-        return writer.IsOpen() && writer.WriteAll(contents) && ::SetEndOfFile(writer.Get()) != 0 &&
-               ::FlushFileBuffers(writer.Get()) != 0;
-    }
 };
 
 LockedFile::LockedFile() : handle_(std::make_unique<Handle>()) {}
@@ -154,7 +146,8 @@ void LockedFile::RemoveStaleTemporaries() const {
 bool LockedFile::Replace(std::string_view contents, const BeforeReplace& beforeReplace) const {
     TemporaryFile temporary(handle_->path);
     if (!temporary.IsOpen()) {
-        return temporary.OpenError() == ERROR_ACCESS_DENIED && handle_->RewriteInPlace(contents);
+        return temporary.OpenError() == ERROR_ACCESS_DENIED &&
+               RewriteInPlace(handle_->path, handle_->information, contents);
     }
     if (!temporary.Finish(contents)) {
         return false;

@@ -22,6 +22,7 @@
 #include "options/WritableFile.h"
 #include "platform/LockedFile.h"
 #include "tests/support/PosixOnly.h"
+#include "tests/support/SmallFileSystem.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/Unprivileged.h"
 
@@ -183,6 +184,44 @@ TEST_F(OptionsFilePermissions, UpdatesAWritableFileInAReadOnlyFolderInPlace) {
 #endif
 }
 
+// A full disk must fail the in-place rewrite before the first byte of the file changes.
+TEST_F(OptionsFilePermissions, InPlaceRewriteOnAFullDiskLeavesTheFileAsItWas) {
+    KITFORGE_POSIX_ONLY("a small file system of the test's own");
+#if !defined(_WIN32)
+    const std::filesystem::path disk = folder_.Path() / "disk";
+    std::filesystem::create_directory(disk);
+    const test::SmallFileSystem small(disk, std::size_t{16} * 4096);
+    if (!small.IsMounted()) {
+        GTEST_SKIP() << small.Reason();
+    }
+    const std::filesystem::path folder = disk / "out";
+    std::filesystem::create_directory(folder);
+    const std::string path = (folder / "Instopt.ini").string();
+    // Just short of one page of the file system, as the options file that was cut short was.
+    std::string old = "[General]\r\nAPP_VERSION=5.2.1\r\n[User_Info]\r\nNOTE=";
+    const std::string custom = "\r\n[Custom]\r\nServer=mail.example.org\r\n";
+    old += std::string(4044 - old.size() - custom.size(), 'n') + custom;
+    ASSERT_EQ(old.size(), 4044u);
+    test::WriteFile(path, old);
+    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+    small.FillUp("filler");
+    ASSERT_EQ(::chmod(folder_.Path().c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+
+    const bool grew = test::RunUnprivileged([&path] {
+        return OptionsFile(path).WriteString("Custom", "Server", std::string(200, 's'));
+    });
+    EXPECT_FALSE(grew);
+    EXPECT_EQ(test::ReadFile(path), old);
+    const bool shrank = test::RunUnprivileged(
+        [&path] { return OptionsFile(path).WriteString("Custom", "Server", "mx"); });
+    ::chmod(folder.c_str(), 0755);
+    EXPECT_TRUE(shrank);
+    EXPECT_EQ(test::ReadFile(path), old.substr(0, old.size() - 18) + "mx\r\n");
+    EXPECT_EQ(test::NamesIn(folder.string()), std::vector<std::string>{"Instopt.ini"});
+#endif
+}
+
 // Real options files hold a few KB; a huge file is refused as no options file at all.
 TEST_F(OptionsFilePermissions, RefusesAFileLargerThanTheLimit) {
     const std::string path = (folder_ / "Instopt.ini");
@@ -283,6 +322,37 @@ TEST_F(OptionsFileLinks, RefusesALinkLeadingOutOfItsFolder) {
     EXPECT_EQ(test::ReadFile(target), contents);
     EXPECT_EQ(test::NamesIn((folder_ / "elsewhere")),
               (std::vector<std::string>{".Instopt.ini.kitforge-Abc123.tmp", "Instopt.ini"}));
+}
+
+// The in-place path writes into the file itself, and so into every other name it has, which
+// may lie in another folder; a replacement only ever changes the name in this folder.
+TEST_F(OptionsFileLinks, RewritesInPlaceOnlyAFileWithNoOtherName) {
+    KITFORGE_POSIX_ONLY("a folder that its owner may not write");
+#if !defined(_WIN32)
+    const std::filesystem::path elsewhere = folder_.Path() / "elsewhere";
+    const std::filesystem::path folder = folder_.Path() / "out";
+    std::filesystem::create_directory(elsewhere);
+    std::filesystem::create_directory(folder);
+    const std::string other = (elsewhere / "Instopt.ini").string();
+    const std::string path = (folder / "Instopt.ini").string();
+    const std::string contents = "[Custom]\r\nA=0\r\n";
+    test::WriteFile(other, contents);
+    ASSERT_EQ(::chmod(other.c_str(), 0666), 0);
+    std::filesystem::create_hard_link(other, path);
+    ASSERT_EQ(::chmod(folder_.Path().c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    const bool written = test::RunUnprivileged(
+        [&path] { return OptionsFile(path).WriteString("Custom", "A", "1"); });
+    ::chmod(folder.c_str(), 0755);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(test::ReadFile(other), contents);
+    EXPECT_EQ(test::NamesIn(folder.string()), std::vector<std::string>{"Instopt.ini"});
+
+    EXPECT_TRUE(OptionsFile(path).WriteString("Custom", "A", "1"));
+    EXPECT_EQ(test::ReadFile(path), "[Custom]\r\nA=1\r\n");
+    EXPECT_EQ(test::ReadFile(other), contents);
+    EXPECT_EQ(StatusOf(other).st_nlink, 1u);
+#endif
 }
 
 TEST_F(OptionsFileConcurrency, TwoWritersLoseNoKey) {
