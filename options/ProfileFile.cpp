@@ -101,9 +101,10 @@ bool ProfileFile::Update(const Edit& edit, const BeforeReplace& beforeReplace) c
     }
     const LockedFile::Clock::time_point deadline =
         wait_.deadline.value_or(LockedFile::Clock::now() + lockWait_);
+    // One object for every attempt, which keeps this writer's turn while it starts over.
+    LockedFile target;
     for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
         const fs::path name = PathFromText(ResolveOptionsFileName(path_));
-        LockedFile target;
         switch (target.Open(name, deadline, wait_.whileWaiting)) {
             case LockedFile::State::Locked:
                 return EditLocked(target, name, edit, beforeReplace);

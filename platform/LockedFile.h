@@ -50,7 +50,9 @@ public:
     LockedFile& operator=(const LockedFile&) = delete;
 
     // Opens the file that path leads to (links followed) and waits until deadline for its lock,
-    // calling whileWaiting (if any) between tries.
+    // calling whileWaiting (if any) between tries. Writers are served in turn: one that waits
+    // comes before the holder's next update of the file. After Replaced, calling Open again on
+    // the same object keeps this writer's turn.
     State Open(const std::filesystem::path& path, Clock::time_point deadline,
                const std::function<void()>& whileWaiting = {});
 

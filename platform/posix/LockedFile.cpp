@@ -6,11 +6,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <thread>
 
+#include "platform/LockPolling.h"
 #include "platform/posix/FileHandle.h"
 #include "platform/posix/InPlaceRewrite.h"
 #include "platform/posix/TemporaryFile.h"
+#include "platform/posix/WriterGate.h"
 
 namespace kitforge {
 
@@ -18,24 +19,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::chrono::milliseconds kLockPoll{10};
-
-// Polls rather than blocks, so that a holder that never lets go makes the write fail in time.
 bool LockExclusive(int descriptor, LockedFile::Clock::time_point deadline,
                    const std::function<void()>& whileWaiting) {
-    while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK && errno != EINTR) {
-            return false;
-        }
-        if (LockedFile::Clock::now() >= deadline) {
-            return false;
-        }
-        if (whileWaiting) {
-            whileWaiting();
-        }
-        std::this_thread::sleep_for(kLockPoll);
-    }
-    return true;
+    const auto tryOnce = [descriptor] { return TryExclusiveFlock(descriptor); };
+    return PollForLock(deadline, whileWaiting, tryOnce) == LockTry::Done;
 }
 
 bool SameFile(const struct stat& one, const struct stat& other) {
@@ -50,6 +37,34 @@ struct LockedFile::Handle {
     fs::path path;
     FileHandle file;
     struct stat status {};
+    std::unique_ptr<WriterGate> gate = std::make_unique<WriterGate>();
+
+    // A writer that waited for the lock may find that the file it opened has meanwhile been
+    // replaced; it must then start over on the new file, or it would overwrite that writer's
+    // change.
+    State Open(const fs::path& name, Clock::time_point deadline,
+               const std::function<void()>& whileWaiting, WriterGate& writers) {
+        std::error_code error;
+        path = fs::canonical(name, error);
+        if (error) {
+            struct stat link {};
+            const bool missing = ::lstat(name.c_str(), &link) != 0 && errno == ENOENT;
+            return missing ? State::Missing : State::Failed;
+        }
+        // O_NONBLOCK keeps a FIFO under the file's name from stalling the open.
+        file = FileHandle(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+        if (!file.IsOpen()) {
+            return errno == ENOENT ? State::Replaced : State::Failed;
+        }
+        if (!writers.Enter(path.parent_path(), deadline, whileWaiting) ||
+            !LockExclusive(file.Get(), deadline, whileWaiting) ||
+            ::fstat(file.Get(), &status) != 0) {
+            return State::Failed;
+        }
+        struct stat current {};
+        const bool replaced = ::stat(path.c_str(), &current) != 0 || !SameFile(current, status);
+        return replaced ? State::Replaced : State::Locked;
+    }
 
     Replacement ReplaceWith(std::string_view contents, const BeforeReplace& beforeReplace,
                             TemporaryFile::Kind kind) const {
@@ -78,32 +93,18 @@ LockedFile::LockedFile() : handle_(std::make_unique<Handle>()) {}
 
 LockedFile::~LockedFile() = default;
 
-// A writer that waited for the lock may find that the file it opened has meanwhile been
-// replaced; it must then start over on the new file, or it would overwrite that writer's change.
 LockedFile::State LockedFile::Open(const fs::path& path, Clock::time_point deadline,
                                    const std::function<void()>& whileWaiting) {
+    std::unique_ptr<WriterGate> gate = std::move(handle_->gate);
     handle_ = std::make_unique<Handle>();
-    std::error_code error;
-    handle_->path = fs::canonical(path, error);
-    if (error) {
-        struct stat link {};
-        const bool missing = ::lstat(path.c_str(), &link) != 0 && errno == ENOENT;
-        return missing ? State::Missing : State::Failed;
+    const State state = handle_->Open(path, deadline, whileWaiting, *gate);
+    // Starting over on a replaced file, the writer keeps its place at the gate: the writer that
+    // replaced the file would otherwise go first again.
+    if (state != State::Replaced) {
+        gate->Leave();
     }
-    // O_NONBLOCK keeps a FIFO under the file's name from stalling the open.
-    handle_->file =
-        FileHandle(::open(handle_->path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (!handle_->file.IsOpen()) {
-        return errno == ENOENT ? State::Replaced : State::Failed;
-    }
-    if (!LockExclusive(handle_->file.Get(), deadline, whileWaiting) ||
-        ::fstat(handle_->file.Get(), &handle_->status) != 0) {
-        return State::Failed;
-    }
-    struct stat current {};
-    const bool replaced =
-        ::stat(handle_->path.c_str(), &current) != 0 || !SameFile(current, handle_->status);
-    return replaced ? State::Replaced : State::Locked;
+    handle_->gate = std::move(gate);
+    return state;
 }
 
 const fs::path& LockedFile::Path() const {

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <thread>
 
+#include "platform/LockPolling.h"
 #include "platform/win32/FileHandle.h"
 #include "platform/win32/FileLock.h"
 #include "platform/win32/InPlaceRewrite.h"
 #include "platform/win32/SystemPath.h"
 #include "platform/win32/TemporaryFile.h"
+#include "platform/win32/WriterGate.h"
 
 namespace kitforge {
 
@@ -17,7 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::chrono::milliseconds kLockPoll{10};
 // ReplaceFileW leaves a moment in which the name stands for no file (under Wine, and nothing
 // promises otherwise on Windows): a file found missing is looked for again for this long
 // before it counts as missing, so that a writer never takes another's replacement for a
@@ -25,20 +26,16 @@ constexpr std::chrono::milliseconds kLockPoll{10};
 constexpr std::chrono::milliseconds kVanishedWait{50};
 constexpr std::chrono::milliseconds kVanishedPoll{1};
 
-// Polls rather than blocks, so that a holder that never lets go makes the write fail in time.
 bool LockExclusive(HANDLE file, LockedFile::Clock::time_point deadline,
                    const std::function<void()>& whileWaiting) {
-    bool waitable = false;
-    while (!TryLockFile(file, LockKind::Exclusive, waitable)) {
-        if (!waitable || LockedFile::Clock::now() >= deadline) {
-            return false;
+    const auto tryOnce = [file] {
+        bool waitable = false;
+        if (TryLockFile(file, LockKind::Exclusive, waitable)) {
+            return LockTry::Done;
         }
-        if (whileWaiting) {
-            whileWaiting();
-        }
-        std::this_thread::sleep_for(kLockPoll);
-    }
-    return true;
+        return waitable ? LockTry::Held : LockTry::Failed;
+    };
+    return PollForLock(deadline, whileWaiting, tryOnce) == LockTry::Done;
 }
 
 bool IsNotFound(DWORD error) {
@@ -58,12 +55,13 @@ struct LockedFile::Handle {
     BY_HANDLE_FILE_INFORMATION information{};
     // Set when the file was not found, which may be a replacement under way.
     bool vanished = false;
+    std::unique_ptr<WriterGate> gate = std::make_unique<WriterGate>();
 
     // A writer that waited for the lock may find that the file it opened has meanwhile been
     // replaced; it must then start over on the new file, or it would overwrite that writer's
     // change.
     State Open(const fs::path& name, Clock::time_point deadline,
-               const std::function<void()>& whileWaiting) {
+               const std::function<void()>& whileWaiting, WriterGate& writers) {
         std::error_code error;
         path = fs::canonical(name, error);
         if (error) {
@@ -76,7 +74,8 @@ struct LockedFile::Handle {
         if (!file.IsOpen()) {
             return IsNotFound(::GetLastError()) ? State::Replaced : State::Failed;
         }
-        if (!LockExclusive(file.Get(), deadline, whileWaiting)) {
+        if (!writers.Enter(path.parent_path(), deadline, whileWaiting) ||
+            !LockExclusive(file.Get(), deadline, whileWaiting)) {
             return State::Failed;
         }
         // Looked at once locked, when no writer changes the file any more.
@@ -97,15 +96,24 @@ LockedFile::~LockedFile() = default;
 
 LockedFile::State LockedFile::Open(const fs::path& path, Clock::time_point deadline,
                                    const std::function<void()>& whileWaiting) {
+    std::unique_ptr<WriterGate> gate = std::move(handle_->gate);
     const Clock::time_point lookedFor = std::min(deadline, Clock::now() + kVanishedWait);
+    State state = State::Failed;
     for (;;) {
         handle_ = std::make_unique<Handle>();
-        const State state = handle_->Open(path, deadline, whileWaiting);
+        state = handle_->Open(path, deadline, whileWaiting, *gate);
         if (!handle_->vanished || Clock::now() >= lookedFor) {
-            return state;
+            break;
         }
         std::this_thread::sleep_for(kVanishedPoll);
     }
+    // Starting over on a replaced file, the writer keeps its place at the gate: the writer that
+    // replaced the file would otherwise go first again.
+    if (state != State::Replaced) {
+        gate->Leave();
+    }
+    handle_->gate = std::move(gate);
+    return state;
 }
 
 const fs::path& LockedFile::Path() const {

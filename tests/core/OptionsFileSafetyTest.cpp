@@ -361,13 +361,10 @@ TEST_F(OptionsFileConcurrency, TwoWritersLoseNoKey) {
     test::WriteFile(path, "[Custom]\r\n");
     Select(path);
     std::atomic<int> failures = 0;
-    // Each writer waits behind the other's writes, and a writer that has just let go may take
-    // the lock again before the other notices: on a loaded machine under Wine a waiter has been
-    // seen kept out past the two seconds that one wait is given. That is the wait's bound at
-    // work, not a lost key, so the writers here wait as long as the test may take.
-    const LockWait patient{LockWait::Clock::now() + std::chrono::minutes(2), {}};
-    const auto writer = [&failures, &path, &patient](char prefix) {
-        OptionsFile options(path, patient);
+    // Each write waits the default two seconds: the writers take turns, so neither is kept out
+    // by the other taking the lock again at once.
+    const auto writer = [&failures, &path](char prefix) {
+        OptionsFile options(path);
         for (int i = 0; i < kWrites; ++i) {
             const std::string key = prefix + std::to_string(i);
             if (!options.WriteString("Custom", key, key)) {
@@ -387,6 +384,49 @@ TEST_F(OptionsFileConcurrency, TwoWritersLoseNoKey) {
         }
     }
     EXPECT_EQ(test::NamesIn(folder_.Path().string()), std::vector<std::string>{"Instopt.ini"});
+}
+
+// A holder that locks the file again the moment it lets go, for longer than a write waits,
+// must not keep a waiting writer out: the waiter comes before the holder's next update.
+TEST_F(OptionsFileConcurrency, AWaitingWriterComesBeforeTheHoldersNextUpdate) {
+    constexpr int kWrites = 5;
+    const std::string path = (folder_ / "Instopt.ini");
+    test::WriteFile(path, "[Custom]\r\n");
+    std::atomic<bool> stop = false;
+    std::atomic<int> held = 0;
+    std::thread holder([&stop, &held, &path] {
+        const ProfileFile file(path,
+                               LockWait{LockWait::Clock::now() + std::chrono::minutes(2), {}});
+        const auto append = [](std::string& contents) {
+            contents += ";\r\n";
+            return ProfileFile::EditOutcome::Replace;
+        };
+        const auto holdOn = [&held](const std::string&) {
+            ++held;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            return true;
+        };
+        while (!stop) {
+            file.Update(append, holdOn);
+        }
+    });
+    const auto started = std::chrono::steady_clock::now();
+    while (held == 0 && std::chrono::steady_clock::now() - started < std::chrono::seconds(10)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    int written = 0;
+    for (int i = 0; i < kWrites; ++i) {
+        std::string key = "W";
+        key += std::to_string(i);
+        if (OptionsFile(path).WriteString("Custom", key, "1")) {
+            ++written;
+        }
+    }
+    stop = true;
+    holder.join();
+    EXPECT_GT(held, 0);
+    EXPECT_EQ(written, kWrites);
+    EXPECT_EQ(OptionsFile(path).ReadString("Custom", "W4"), "1");
 }
 
 TEST_F(OptionsFileWritable, TellsWhetherTheFileOpensForWriting) {

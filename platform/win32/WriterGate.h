@@ -1,0 +1,42 @@
+#pragma once
+
+#include <windows.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "platform/FileSystem.h"
+
+namespace kitforge {
+
+// The gate that writers of the files in one folder pass, one at a time, on their way to a
+// file's lock: a writer holds it while it waits for the file's lock and lets go once it has
+// that lock. A holder that has just let go of the file's lock must then pass the gate again,
+// behind the writer already waiting there, so no writer can keep another out by taking the lock
+// again at once. The gate is a mutex named after the folder's identity, which outlives every
+// replacement of the files in it and is let go by the system when its holder ends; where no
+// such mutex can be had, writers meet at the file's lock alone. A mutex belongs to a thread:
+// the thread that entered must leave.
+class WriterGate {
+public:
+    WriterGate() = default;
+    ~WriterGate();
+    WriterGate(const WriterGate&) = delete;
+    WriterGate& operator=(const WriterGate&) = delete;
+
+    // Passes the gate of folder, waiting until deadline and calling whileWaiting between tries.
+    // Holding the gate of that folder already, it returns at once. False only when the deadline
+    // passed while another writer held the gate.
+    bool Enter(const std::filesystem::path& folder, std::chrono::steady_clock::time_point deadline,
+               const std::function<void()>& whileWaiting);
+    void Leave();
+
+private:
+    std::optional<FileIdentity> folder_;
+    HANDLE gate_ = nullptr;
+};
+
+}  // namespace kitforge
