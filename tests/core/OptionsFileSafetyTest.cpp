@@ -22,7 +22,7 @@
 #include "options/WritableFile.h"
 #include "platform/LockedFile.h"
 #include "tests/support/PosixOnly.h"
-#include "tests/support/SmallFileSystem.h"
+#include "tests/support/ScopedMount.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/Unprivileged.h"
 
@@ -34,6 +34,16 @@ struct stat StatusOf(const std::string& path) {
     struct stat status {};
     ::stat(path.c_str(), &status);
     return status;
+}
+
+// Writes the file until the file system has no room left.
+void FillUp(const std::string& path) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(file, 0);
+    const std::string block(4096, 'f');
+    while (::write(file, block.data(), block.size()) > 0) {
+    }
+    ::close(file);
 }
 #endif
 
@@ -190,9 +200,9 @@ TEST_F(OptionsFilePermissions, InPlaceRewriteOnAFullDiskLeavesTheFileAsItWas) {
 #if !defined(_WIN32)
     const std::filesystem::path disk = folder_.Path() / "disk";
     std::filesystem::create_directory(disk);
-    const test::SmallFileSystem small(disk, std::size_t{16} * 4096);
-    if (!small.IsMounted()) {
-        GTEST_SKIP() << small.Reason();
+    const test::ScopedMount mount = test::ScopedMount::Tmpfs(disk.string(), "64k");
+    if (!mount.Mounted()) {
+        GTEST_SKIP() << "no small file system to fill: " << mount.Error();
     }
     const std::filesystem::path folder = disk / "out";
     std::filesystem::create_directory(folder);
@@ -204,7 +214,7 @@ TEST_F(OptionsFilePermissions, InPlaceRewriteOnAFullDiskLeavesTheFileAsItWas) {
     ASSERT_EQ(old.size(), 4044u);
     test::WriteFile(path, old);
     ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
-    small.FillUp("filler");
+    FillUp((disk / "filler").string());
     ASSERT_EQ(::chmod(folder_.Path().c_str(), 0755), 0);
     ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
 
