@@ -27,20 +27,19 @@ bool WriteAllAt(int descriptor, std::string_view contents) {
     return true;
 }
 
-// A file system that reserves nothing ahead (EOPNOTSUPP, EINVAL) leaves the write to find out.
+// The room is reserved past the file's end without changing its size, so the file stays as
+// it was until the first write. A file system that reserves nothing ahead leaves the write to
+// find out.
 bool Reserve(int descriptor, std::size_t oldSize, std::size_t newSize) {
-    if (newSize <= oldSize) {
+    if (newSize <= oldSize ||
+        ::fallocate(descriptor, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(newSize)) == 0) {
         return true;
     }
-    const int error = ::posix_fallocate(descriptor, 0, static_cast<off_t>(newSize));
-    return error == 0 || error == EOPNOTSUPP || error == EINVAL;
+    return errno == EOPNOTSUPP;
 }
 
+// Truncating also frees what a reservation left past the end.
 bool SetSize(int descriptor, std::size_t size) {
-    struct stat status {};
-    if (::fstat(descriptor, &status) == 0 && static_cast<std::size_t>(status.st_size) == size) {
-        return true;
-    }
     return ::ftruncate(descriptor, static_cast<off_t>(size)) == 0;
 }
 
