@@ -21,7 +21,12 @@ namespace {
 
 bool LockExclusive(int descriptor, LockedFile::Clock::time_point deadline,
                    const std::function<void()>& whileWaiting) {
-    const auto tryOnce = [descriptor] { return TryExclusiveFlock(descriptor); };
+    const auto tryOnce = [descriptor] {
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+            return LockTry::Done;
+        }
+        return errno == EWOULDBLOCK || errno == EINTR ? LockTry::Held : LockTry::Failed;
+    };
     return PollForLock(deadline, whileWaiting, tryOnce) == LockTry::Done;
 }
 
@@ -56,8 +61,8 @@ struct LockedFile::Handle {
         if (!file.IsOpen()) {
             return errno == ENOENT ? State::Replaced : State::Failed;
         }
-        if (!writers.Enter(path.parent_path(), deadline, whileWaiting) ||
-            !LockExclusive(file.Get(), deadline, whileWaiting) ||
+        writers.Enter(path.parent_path(), deadline, whileWaiting);
+        if (!LockExclusive(file.Get(), deadline, whileWaiting) ||
             ::fstat(file.Get(), &status) != 0) {
             return State::Failed;
         }

@@ -1,43 +1,59 @@
 #include "platform/posix/WriterGate.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 
 #include <cerrno>
+#include <cstddef>
+#include <cstring>
+#include <string>
+
+#include "platform/LockPolling.h"
 
 namespace kitforge {
 
-LockTry TryExclusiveFlock(int descriptor) {
-    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
-        return LockTry::Done;
-    }
-    return errno == EWOULDBLOCK || errno == EINTR ? LockTry::Held : LockTry::Failed;
+namespace {
+
+std::string GateName(const FileIdentity& folder) {
+    return "kitforge-writers-" + std::to_string(folder.device) + "-" + std::to_string(folder.index);
 }
 
-bool WriterGate::Enter(const std::filesystem::path& folder,
+}  // namespace
+
+void WriterGate::Enter(const std::filesystem::path& folder,
                        std::chrono::steady_clock::time_point deadline,
                        const std::function<void()>& whileWaiting) {
-    if (gate_.IsOpen() && folder_ == folder) {
-        return true;
+    const std::optional<FileIdentity> identity = IdentityOf(folder);
+    if (gate_.IsOpen() && identity == folder_) {
+        return;
     }
     Leave();
-    FileHandle gate(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!gate.IsOpen()) {
-        return true;
+    FileHandle gate(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (!identity || !gate.IsOpen()) {
+        return;
     }
-    const LockTry outcome =
-        PollForLock(deadline, whileWaiting, [&gate] { return TryExclusiveFlock(gate.Get()); });
+    // A name that begins with a zero byte lies in the abstract namespace, not on a disk.
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string name = GateName(*identity);
+    std::memcpy(&address.sun_path[1], name.data(), name.size());
+    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+    const LockTry outcome = PollForLock(deadline, whileWaiting, [&gate, &address, length] {
+        if (::bind(gate.Get(), reinterpret_cast<const sockaddr*>(&address), length) == 0) {
+            return LockTry::Done;
+        }
+        return errno == EADDRINUSE ? LockTry::Held : LockTry::Failed;
+    });
     if (outcome == LockTry::Done) {
-        folder_ = folder;
+        folder_ = identity;
         gate_ = std::move(gate);
     }
-    return outcome != LockTry::Held;
 }
 
-// Closing the folder lets go of its flock.
+// Closing the socket frees its name.
 void WriterGate::Leave() {
     gate_.Close();
-    folder_.clear();
+    folder_.reset();
 }
 
 }  // namespace kitforge

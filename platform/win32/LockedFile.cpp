@@ -74,8 +74,8 @@ struct LockedFile::Handle {
         if (!file.IsOpen()) {
             return IsNotFound(::GetLastError()) ? State::Replaced : State::Failed;
         }
-        if (!writers.Enter(path.parent_path(), deadline, whileWaiting) ||
-            !LockExclusive(file.Get(), deadline, whileWaiting)) {
+        writers.Enter(path.parent_path(), deadline, whileWaiting);
+        if (!LockExclusive(file.Get(), deadline, whileWaiting)) {
             return State::Failed;
         }
         // Looked at once locked, when no writer changes the file any more.

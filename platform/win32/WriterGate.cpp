@@ -21,20 +21,20 @@ WriterGate::~WriterGate() {
     Leave();
 }
 
-bool WriterGate::Enter(const std::filesystem::path& folder,
+void WriterGate::Enter(const std::filesystem::path& folder,
                        std::chrono::steady_clock::time_point deadline,
                        const std::function<void()>& whileWaiting) {
     const std::optional<FileIdentity> identity = IdentityOf(folder);
     if (gate_ != nullptr && identity == folder_) {
-        return true;
+        return;
     }
     Leave();
     if (!identity) {
-        return true;
+        return;
     }
     HANDLE gate = ::CreateMutexW(nullptr, FALSE, GateName(*identity).c_str());
     if (gate == nullptr) {
-        return true;
+        return;
     }
     // An abandoned mutex was held by a writer that ended: it is this one's now.
     const LockTry outcome = PollForLock(deadline, whileWaiting, [gate] {
@@ -50,11 +50,10 @@ bool WriterGate::Enter(const std::filesystem::path& folder,
     });
     if (outcome != LockTry::Done) {
         ::CloseHandle(gate);
-        return outcome != LockTry::Held;
+        return;
     }
     gate_ = gate;
     folder_ = identity;
-    return true;
 }
 
 void WriterGate::Leave() {

@@ -27,10 +27,11 @@ public:
     WriterGate(const WriterGate&) = delete;
     WriterGate& operator=(const WriterGate&) = delete;
 
-    // Passes the gate of folder, waiting until deadline and calling whileWaiting between tries.
-    // Holding the gate of that folder already, it returns at once. False only when the deadline
-    // passed while another writer held the gate.
-    bool Enter(const std::filesystem::path& folder, std::chrono::steady_clock::time_point deadline,
+    // Waits until this writer holds the gate of folder or the deadline passes, calling
+    // whileWaiting between tries; holding the gate of that folder already, it returns at once.
+    // Either way the writer goes on to the file's lock, which has the last word: a gate held
+    // for ever by another program costs one wait, never the write.
+    void Enter(const std::filesystem::path& folder, std::chrono::steady_clock::time_point deadline,
                const std::function<void()>& whileWaiting);
     void Leave();
 
