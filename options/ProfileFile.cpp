@@ -110,6 +110,7 @@ bool ProfileFile::Update(const Edit& edit, const BeforeReplace& beforeReplace) c
                 return EditLocked(target, name, edit, beforeReplace);
             case LockedFile::State::Missing:
                 return EditMissing(name, edit);
+            case LockedFile::State::Busy:
             case LockedFile::State::Failed:
                 return false;
             case LockedFile::State::Replaced:

@@ -38,7 +38,8 @@ public:
         Locked,    // the file is open and locked
         Missing,   // nothing stands under the name
         Replaced,  // another writer replaced the file while this one waited: open it again
-        Failed,    // the file cannot be opened, or the lock was not had by the deadline
+        Busy,      // another holder kept the file locked until the deadline
+        Failed,    // the file cannot be opened or locked
     };
     // Test seam: called with the path of the finished temporary file just before it takes the
     // file's place. Returning false makes the replacement fail there.

@@ -19,15 +19,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool LockExclusive(int descriptor, LockedFile::Clock::time_point deadline,
-                   const std::function<void()>& whileWaiting) {
+LockTry LockExclusive(int descriptor, LockedFile::Clock::time_point deadline,
+                      const std::function<void()>& whileWaiting) {
     const auto tryOnce = [descriptor] {
         if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
             return LockTry::Done;
         }
         return errno == EWOULDBLOCK || errno == EINTR ? LockTry::Held : LockTry::Failed;
     };
-    return PollForLock(deadline, whileWaiting, tryOnce) == LockTry::Done;
+    return PollForLock(deadline, whileWaiting, tryOnce);
 }
 
 bool SameFile(const struct stat& one, const struct stat& other) {
@@ -62,8 +62,11 @@ struct LockedFile::Handle {
             return errno == ENOENT ? State::Replaced : State::Failed;
         }
         writers.Enter(path.parent_path(), deadline, whileWaiting);
-        if (!LockExclusive(file.Get(), deadline, whileWaiting) ||
-            ::fstat(file.Get(), &status) != 0) {
+        const LockTry locked = LockExclusive(file.Get(), deadline, whileWaiting);
+        if (locked != LockTry::Done) {
+            return locked == LockTry::Held ? State::Busy : State::Failed;
+        }
+        if (::fstat(file.Get(), &status) != 0) {
             return State::Failed;
         }
         struct stat current {};

@@ -26,8 +26,8 @@ namespace {
 constexpr std::chrono::milliseconds kVanishedWait{50};
 constexpr std::chrono::milliseconds kVanishedPoll{1};
 
-bool LockExclusive(HANDLE file, LockedFile::Clock::time_point deadline,
-                   const std::function<void()>& whileWaiting) {
+LockTry LockExclusive(HANDLE file, LockedFile::Clock::time_point deadline,
+                      const std::function<void()>& whileWaiting) {
     const auto tryOnce = [file] {
         bool waitable = false;
         if (TryLockFile(file, LockKind::Exclusive, waitable)) {
@@ -35,7 +35,7 @@ bool LockExclusive(HANDLE file, LockedFile::Clock::time_point deadline,
         }
         return waitable ? LockTry::Held : LockTry::Failed;
     };
-    return PollForLock(deadline, whileWaiting, tryOnce) == LockTry::Done;
+    return PollForLock(deadline, whileWaiting, tryOnce);
 }
 
 bool IsNotFound(DWORD error) {
@@ -75,8 +75,9 @@ struct LockedFile::Handle {
             return IsNotFound(::GetLastError()) ? State::Replaced : State::Failed;
         }
         writers.Enter(path.parent_path(), deadline, whileWaiting);
-        if (!LockExclusive(file.Get(), deadline, whileWaiting)) {
-            return State::Failed;
+        const LockTry lock = LockExclusive(file.Get(), deadline, whileWaiting);
+        if (lock != LockTry::Done) {
+            return lock == LockTry::Held ? State::Busy : State::Failed;
         }
         // Looked at once locked, when no writer changes the file any more.
         const auto locked = file.Information();

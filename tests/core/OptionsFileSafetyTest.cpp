@@ -460,6 +460,8 @@ TEST_F(OptionsFileWritable, IsFalseWhileAWriterHoldsTheLock) {
         LockedFile holder;
         ASSERT_EQ(holder.Open(path, LockedFile::Clock::now()), LockedFile::State::Locked);
         EXPECT_FALSE(OpensForWriting(path));
+        LockedFile other;
+        EXPECT_EQ(other.Open(path, LockedFile::Clock::now()), LockedFile::State::Busy);
     }
     EXPECT_TRUE(OpensForWriting(path));
 #if !defined(_WIN32)
