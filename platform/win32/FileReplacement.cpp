@@ -38,15 +38,20 @@ ReplaceOutcome ReplaceKeepingAWholeFile(const fs::path& replaced, const fs::path
                                         const fs::path& backup, const ReplaceCall& replace) {
     const std::optional<FileIdentity> newFile = IdentityOf(replacement);
     const DWORD error = replace(replaced, replacement, backup);
-    const std::optional<FileIdentity> standing = IdentityOf(replaced);
-    if (error == ERROR_SUCCESS || (standing && standing == newFile)) {
+    std::error_code lookError;
+    const std::optional<FileFacts> standing = FactsOf(replaced, lookError);
+    if (error == ERROR_SUCCESS || (standing && standing->identity == newFile)) {
         Remove(backup);
         return ReplaceOutcome::Replaced;
     }
-    if (standing) {
+    if (standing && standing->isRegular) {
         // The old file never left its name; whatever lies under the backup name is a copy.
         Remove(backup);
         return ReplaceOutcome::KeptOld;
+    }
+    // Whatever else stands under the name keeps it, and both copies stay.
+    if (standing) {
+        return ReplaceOutcome::Stranded;
     }
     if (MoveToFreeName(backup, replaced)) {
         return ReplaceOutcome::KeptOld;

@@ -22,7 +22,7 @@ DWORD CallReplaceFile(const std::filesystem::path& replaced,
 enum class ReplaceOutcome {
     Replaced,  // the replacement stands under the replaced file's name
     KeptOld,   // the replaced file stands under its name again; the replacement is left
-    Stranded,  // neither could be put under the name: both stay where they are
+    Stranded,  // neither could be put under the name, or no file stands there: both stay
 };
 
 // Puts replacement in the place of replaced through replace, which must leave the replaced

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -74,6 +75,32 @@ TEST(FileReplacement, EveryDocumentedFailureLeavesOneWholeOptionsFile) {
                   failure.newContents ? "[New]\r\nA=2\r\n" : "[Old]\r\nA=1\r\n");
         EXPECT_EQ(test::NamesIn(folder), std::vector<std::string>{"Instopt.ini"});
     }
+}
+
+// Where neither file can be put under the name, both stay: each may be the only whole copy.
+TEST(FileReplacement, KeepsBothFilesWhereNeitherCanTakeTheName) {
+    const test::TempDir root;
+    const fs::path target = test::Utf8Path(root.Write("Instopt.ini", "[Old]\r\n"));
+    const auto replace = [](const fs::path& replaced, const fs::path&, const fs::path& backup) {
+        Move(replaced, backup);
+        fs::create_directory(replaced);
+        return static_cast<DWORD>(ERROR_UNABLE_TO_MOVE_REPLACEMENT_2);
+    };
+    {
+        LockedFile writer;
+        ASSERT_EQ(writer.Open(target, LockedFile::Clock::now()), LockedFile::State::Locked);
+        TemporaryFile temporary(target);
+        ASSERT_TRUE(temporary.Finish("[New]\r\n"));
+        EXPECT_FALSE(temporary.CommitOver(target, replace));
+    }
+    std::vector<std::string> kept;
+    for (const std::string& name : test::NamesIn(root.Path().string())) {
+        if (name != "Instopt.ini") {
+            kept.push_back(test::ReadFile(root / name));
+        }
+    }
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"[New]\r\n", "[Old]\r\n"}));
 }
 
 TEST(FileReplacement, ASuccessfulReplacementLeavesNoBackup) {
