@@ -46,7 +46,8 @@ bool EditLocked(LockedFile& target, const fs::path& name, const ProfileFile::Edi
         // An edit that changes nothing succeeds on a read-only file too.
         return outcome == ProfileFile::EditOutcome::Keep;
     }
-    if (!target.IsWritable()) {
+    // A result past the limit would lock every later read and write out of the file.
+    if (contents.size() > ProfileFile::kMaxBytes || !target.IsWritable()) {
         return false;
     }
     const auto seam = [&beforeReplace](const fs::path& temporary) {
@@ -106,9 +107,10 @@ ProfileFile::UpdateResult ProfileFile::UpdateTelling(const Edit& edit,
     }
     const LockedFile::Clock::time_point deadline =
         wait_.deadline.value_or(LockedFile::Clock::now() + lockWait_);
+    // One object for every attempt, which keeps this writer's turn while it starts over.
+    LockedFile target;
     for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
         const fs::path name = PathFromText(ResolveOptionsFileName(path_));
-        LockedFile target;
         switch (target.Open(name, deadline, wait_.whileWaiting)) {
             case LockedFile::State::Locked:
                 return result(EditLocked(target, name, edit, beforeReplace));

@@ -59,8 +59,9 @@ public:
     // on a read-only file too); false, with the file left as it was, if edit refuses, the path
     // is empty, the folder is missing, the file is missing and the edit would write, the file
     // is not a regular file or not acceptable, its mode lacks the owner's write permission or
-    // it is otherwise not writable and the edit would write, another holder keeps the file
-    // locked for longer than the lock wait, or any step of the replacement fails.
+    // it is otherwise not writable and the edit would write, the edited contents would hold
+    // more than kMaxBytes, another holder keeps the file locked for longer than the lock wait,
+    // or any step of the replacement fails.
     bool Update(const Edit& edit, const BeforeReplace& beforeReplace = {}) const;
     // Update, telling a lock that was not had in time (Busy) from the other failures.
     UpdateResult UpdateTelling(const Edit& edit, const BeforeReplace& beforeReplace = {}) const;

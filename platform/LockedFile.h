@@ -51,7 +51,9 @@ public:
     LockedFile& operator=(const LockedFile&) = delete;
 
     // Opens the file that path leads to (links followed) and waits until deadline for its lock,
-    // calling whileWaiting (if any) between tries.
+    // calling whileWaiting (if any) between tries. Writers are served in turn: one that waits
+    // comes before the holder's next update of the file. After Replaced, calling Open again on
+    // the same object keeps this writer's turn.
     State Open(const std::filesystem::path& path, Clock::time_point deadline,
                const std::function<void()>& whileWaiting = {});
 
@@ -74,7 +76,9 @@ public:
     // may give it away, its owner. False, with the file as it was, when any step fails.
     // Where the folder lets this process make no file while the file itself is writable, the
     // file is rewritten in place under the lock and flushed to disk instead: the one case in
-    // which a crash during the write can leave the file half written.
+    // which a crash during the write can leave the file half written. That path refuses a
+    // file with more than one name (another name may lie in another folder) and one for whose
+    // new contents the disk has no room; a write that fails part-way puts the old bytes back.
     bool Replace(std::string_view contents, const BeforeReplace& beforeReplace) const;
 
 private:

@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <thread>
 
+#include "platform/LockPolling.h"
 #include "platform/posix/FileHandle.h"
+#include "platform/posix/InPlaceRewrite.h"
 #include "platform/posix/TemporaryFile.h"
+#include "platform/posix/WriterGate.h"
 
 namespace kitforge {
 
@@ -17,24 +19,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::chrono::milliseconds kLockPoll{10};
-
-// Polls rather than blocks, so that a holder that never lets go makes the write fail in time.
-bool LockExclusive(int descriptor, LockedFile::Clock::time_point deadline,
-                   const std::function<void()>& whileWaiting) {
-    while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK && errno != EINTR) {
-            return false;
+LockTry LockExclusive(int descriptor, LockedFile::Clock::time_point deadline,
+                      const std::function<void()>& whileWaiting) {
+    const auto tryOnce = [descriptor] {
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+            return LockTry::Done;
         }
-        if (LockedFile::Clock::now() >= deadline) {
-            return false;
-        }
-        if (whileWaiting) {
-            whileWaiting();
-        }
-        std::this_thread::sleep_for(kLockPoll);
-    }
-    return true;
+        return errno == EWOULDBLOCK || errno == EINTR ? LockTry::Held : LockTry::Failed;
+    };
+    return PollForLock(deadline, whileWaiting, tryOnce);
 }
 
 bool SameFile(const struct stat& one, const struct stat& other) {
@@ -43,28 +36,43 @@ bool SameFile(const struct stat& one, const struct stat& other) {
 
 enum class Replacement { Done, Failed, NotLinkable, NoTemporary };
 
-bool WriteAllAt(int descriptor, std::string_view contents) {
-    off_t offset = 0;
-    while (!contents.empty()) {
-        const ssize_t written = ::pwrite(descriptor, contents.data(), contents.size(), offset);
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return false;
-        }
-        contents.remove_prefix(static_cast<std::size_t>(written));
-        offset += written;
-    }
-    return true;
-}
-
 }  // namespace
 
 struct LockedFile::Handle {
     fs::path path;
     FileHandle file;
     struct stat status {};
+    std::unique_ptr<WriterGate> gate = std::make_unique<WriterGate>();
+
+    // A writer that waited for the lock may find that the file it opened has meanwhile been
+    // replaced; it must then start over on the new file, or it would overwrite that writer's
+    // change.
+    State Open(const fs::path& name, Clock::time_point deadline,
+               const std::function<void()>& whileWaiting, WriterGate& writers) {
+        std::error_code error;
+        path = fs::canonical(name, error);
+        if (error) {
+            struct stat link {};
+            const bool missing = ::lstat(name.c_str(), &link) != 0 && errno == ENOENT;
+            return missing ? State::Missing : State::Failed;
+        }
+        // O_NONBLOCK keeps a FIFO under the file's name from stalling the open.
+        file = FileHandle(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+        if (!file.IsOpen()) {
+            return errno == ENOENT ? State::Replaced : State::Failed;
+        }
+        writers.Enter(path.parent_path(), deadline, whileWaiting);
+        const LockTry locked = LockExclusive(file.Get(), deadline, whileWaiting);
+        if (locked != LockTry::Done) {
+            return locked == LockTry::Held ? State::Busy : State::Failed;
+        }
+        if (::fstat(file.Get(), &status) != 0) {
+            return State::Failed;
+        }
+        struct stat current {};
+        const bool replaced = ::stat(path.c_str(), &current) != 0 || !SameFile(current, status);
+        return replaced ? State::Replaced : State::Locked;
+    }
 
     Replacement ReplaceWith(std::string_view contents, const BeforeReplace& beforeReplace,
                             TemporaryFile::Kind kind) const {
@@ -87,50 +95,24 @@ struct LockedFile::Handle {
         }
         return temporary.CommitOver(target) ? Replacement::Done : Replacement::Failed;
     }
-
-    // A crash between the first write and the flush leaves a file of old and new bytes: only
-    // for a folder in which no temporary file can be made.
-    bool RewriteInPlace(std::string_view contents) const {
-        const FileHandle writer(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-        return writer.IsOpen() && WriteAllAt(writer.Get(), contents) &&
-               ::ftruncate(writer.Get(), static_cast<off_t>(contents.size())) == 0 &&
-               ::fsync(writer.Get()) == 0;
-    }
 };
 
 LockedFile::LockedFile() : handle_(std::make_unique<Handle>()) {}
 
 LockedFile::~LockedFile() = default;
 
-// A writer that waited for the lock may find that the file it opened has meanwhile been
-// replaced; it must then start over on the new file, or it would overwrite that writer's change.
 LockedFile::State LockedFile::Open(const fs::path& path, Clock::time_point deadline,
                                    const std::function<void()>& whileWaiting) {
+    std::unique_ptr<WriterGate> gate = std::move(handle_->gate);
     handle_ = std::make_unique<Handle>();
-    std::error_code error;
-    handle_->path = fs::canonical(path, error);
-    if (error) {
-        struct stat link {};
-        const bool missing = ::lstat(path.c_str(), &link) != 0 && errno == ENOENT;
-        return missing ? State::Missing : State::Failed;
+    const State state = handle_->Open(path, deadline, whileWaiting, *gate);
+    // Starting over on a replaced file, the writer keeps its place at the gate: the writer that
+    // replaced the file would otherwise go first again.
+    if (state != State::Replaced) {
+        gate->Leave();
     }
-    // O_NONBLOCK keeps a FIFO under the file's name from stalling the open.
-    handle_->file =
-        FileHandle(::open(handle_->path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (!handle_->file.IsOpen()) {
-        return errno == ENOENT ? State::Replaced : State::Failed;
-    }
-    if (!LockExclusive(handle_->file.Get(), deadline, whileWaiting)) {
-        // The wait ends without the lock only at an error or at the deadline.
-        return Clock::now() >= deadline ? State::Busy : State::Failed;
-    }
-    if (::fstat(handle_->file.Get(), &handle_->status) != 0) {
-        return State::Failed;
-    }
-    struct stat current {};
-    const bool replaced =
-        ::stat(handle_->path.c_str(), &current) != 0 || !SameFile(current, handle_->status);
-    return replaced ? State::Replaced : State::Locked;
+    handle_->gate = std::move(gate);
+    return state;
 }
 
 const fs::path& LockedFile::Path() const {
@@ -173,7 +155,7 @@ bool LockedFile::Replace(std::string_view contents, const BeforeReplace& beforeR
         done = handle_->ReplaceWith(contents, beforeReplace, TemporaryFile::Kind::Named);
     }
     if (done == Replacement::NoTemporary) {
-        return handle_->RewriteInPlace(contents);
+        return RewriteInPlace(handle_->path.string(), handle_->status, contents);
     }
     return done == Replacement::Done;
 }

@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <thread>
 
+#include "platform/LockPolling.h"
 #include "platform/win32/FileHandle.h"
 #include "platform/win32/FileLock.h"
+#include "platform/win32/InPlaceRewrite.h"
 #include "platform/win32/SystemPath.h"
 #include "platform/win32/TemporaryFile.h"
+#include "platform/win32/WriterGate.h"
 
 namespace kitforge {
 
@@ -16,7 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::chrono::milliseconds kLockPoll{10};
 // ReplaceFileW leaves a moment in which the name stands for no file (under Wine, and nothing
 // promises otherwise on Windows): a file found missing is looked for again for this long
 // before it counts as missing, so that a writer never takes another's replacement for a
@@ -24,20 +26,16 @@ constexpr std::chrono::milliseconds kLockPoll{10};
 constexpr std::chrono::milliseconds kVanishedWait{50};
 constexpr std::chrono::milliseconds kVanishedPoll{1};
 
-// Polls rather than blocks, so that a holder that never lets go makes the write fail in time.
-bool LockExclusive(HANDLE file, LockedFile::Clock::time_point deadline,
-                   const std::function<void()>& whileWaiting) {
-    bool waitable = false;
-    while (!TryLockFile(file, LockKind::Exclusive, waitable)) {
-        if (!waitable || LockedFile::Clock::now() >= deadline) {
-            return false;
+LockTry LockExclusive(HANDLE file, LockedFile::Clock::time_point deadline,
+                      const std::function<void()>& whileWaiting) {
+    const auto tryOnce = [file] {
+        bool waitable = false;
+        if (TryLockFile(file, LockKind::Exclusive, waitable)) {
+            return LockTry::Done;
         }
-        if (whileWaiting) {
-            whileWaiting();
-        }
-        std::this_thread::sleep_for(kLockPoll);
-    }
-    return true;
+        return waitable ? LockTry::Held : LockTry::Failed;
+    };
+    return PollForLock(deadline, whileWaiting, tryOnce);
 }
 
 bool IsNotFound(DWORD error) {
@@ -57,12 +55,13 @@ struct LockedFile::Handle {
     BY_HANDLE_FILE_INFORMATION information{};
     // Set when the file was not found, which may be a replacement under way.
     bool vanished = false;
+    std::unique_ptr<WriterGate> gate = std::make_unique<WriterGate>();
 
     // A writer that waited for the lock may find that the file it opened has meanwhile been
     // replaced; it must then start over on the new file, or it would overwrite that writer's
     // change.
     State Open(const fs::path& name, Clock::time_point deadline,
-               const std::function<void()>& whileWaiting) {
+               const std::function<void()>& whileWaiting, WriterGate& writers) {
         std::error_code error;
         path = fs::canonical(name, error);
         if (error) {
@@ -75,9 +74,10 @@ struct LockedFile::Handle {
         if (!file.IsOpen()) {
             return IsNotFound(::GetLastError()) ? State::Replaced : State::Failed;
         }
-        if (!LockExclusive(file.Get(), deadline, whileWaiting)) {
-            // The wait ends without the lock only at an error or at the deadline.
-            return Clock::now() >= deadline ? State::Busy : State::Failed;
+        writers.Enter(path.parent_path(), deadline, whileWaiting);
+        const LockTry lock = LockExclusive(file.Get(), deadline, whileWaiting);
+        if (lock != LockTry::Done) {
+            return lock == LockTry::Held ? State::Busy : State::Failed;
         }
         // Looked at once locked, when no writer changes the file any more.
         const auto locked = file.Information();
@@ -89,15 +89,6 @@ struct LockedFile::Handle {
         const bool replaced = !current || *current != IdentityOfInformation(information);
         return replaced ? State::Replaced : State::Locked;
     }
-
-    // A crash between the first write and the flush leaves a file of old and new bytes: only
-    // for a folder in which no temporary file can be made. The lock lies beyond the data, so
-    // this second handle may write it.
-    bool RewriteInPlace(std::string_view contents) const {
-        const FileHandle writer = FileHandle::Open(path, GENERIC_WRITE, kShareAll, OPEN_EXISTING);
-        return writer.IsOpen() && writer.WriteAll(contents) && ::SetEndOfFile(writer.Get()) != 0 &&
-               ::FlushFileBuffers(writer.Get()) != 0;
-    }
 };
 
 LockedFile::LockedFile() : handle_(std::make_unique<Handle>()) {}
@@ -106,15 +97,24 @@ LockedFile::~LockedFile() = default;
 
 LockedFile::State LockedFile::Open(const fs::path& path, Clock::time_point deadline,
                                    const std::function<void()>& whileWaiting) {
+    std::unique_ptr<WriterGate> gate = std::move(handle_->gate);
     const Clock::time_point lookedFor = std::min(deadline, Clock::now() + kVanishedWait);
+    State state = State::Failed;
     for (;;) {
         handle_ = std::make_unique<Handle>();
-        const State state = handle_->Open(path, deadline, whileWaiting);
+        state = handle_->Open(path, deadline, whileWaiting, *gate);
         if (!handle_->vanished || Clock::now() >= lookedFor) {
-            return state;
+            break;
         }
         std::this_thread::sleep_for(kVanishedPoll);
     }
+    // Starting over on a replaced file, the writer keeps its place at the gate: the writer that
+    // replaced the file would otherwise go first again.
+    if (state != State::Replaced) {
+        gate->Leave();
+    }
+    handle_->gate = std::move(gate);
+    return state;
 }
 
 const fs::path& LockedFile::Path() const {
@@ -155,7 +155,8 @@ void LockedFile::RemoveStaleTemporaries() const {
 bool LockedFile::Replace(std::string_view contents, const BeforeReplace& beforeReplace) const {
     TemporaryFile temporary(handle_->path);
     if (!temporary.IsOpen()) {
-        return temporary.OpenError() == ERROR_ACCESS_DENIED && handle_->RewriteInPlace(contents);
+        return temporary.OpenError() == ERROR_ACCESS_DENIED &&
+               RewriteInPlace(handle_->path, handle_->information, contents);
     }
     if (!temporary.Finish(contents)) {
         return false;

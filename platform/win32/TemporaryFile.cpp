@@ -51,14 +51,22 @@ bool TemporaryFile::Finish(std::string_view contents) {
     return finished_;
 }
 
-// The file is closed before the replacement, which must open it itself.
-bool TemporaryFile::CommitOver(const fs::path& target) {
-    if (!finished_ || ::ReplaceFileW(SystemPath(target).c_str(), SystemPath(path_).c_str(), nullptr,
-                                     REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) == 0) {
+// The file is closed before the replacement, which must open it itself. The backup name is
+// made as a file, so that it is this writer's, and freed again for the replacement to take.
+bool TemporaryFile::CommitOver(const fs::path& target, const ReplaceCall& replace) {
+    fs::path backup;
+    const auto reserve = [](const fs::path& candidate) {
+        return FileHandle::Open(candidate, GENERIC_WRITE, 0, CREATE_NEW).IsOpen();
+    };
+    if (!finished_ ||
+        !MakeUniqueFile(target.parent_path(), DotPrefix(target), kNameEnd, reserve, backup) ||
+        ::DeleteFileW(SystemPath(backup).c_str()) == 0) {
         return false;
     }
-    committed_ = true;
-    return true;
+    const ReplaceOutcome outcome = ReplaceKeepingAWholeFile(target, path_, backup, replace);
+    // A stranded file may be the only whole copy of the new contents.
+    committed_ = outcome != ReplaceOutcome::KeptOld;
+    return outcome == ReplaceOutcome::Replaced;
 }
 
 void TemporaryFile::RemoveStale(const fs::path& target) {

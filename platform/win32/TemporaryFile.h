@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/win32/FileHandle.h"
+#include "platform/win32/FileReplacement.h"
 
 namespace kitforge {
 
@@ -14,7 +15,8 @@ namespace kitforge {
 // complete contents that are already on disk. ReplaceFileW, unlike a rename, replaces a file
 // that other handles hold open and locked, and gives the new file the old one's attributes and
 // security. A process killed before the replacement leaves the dot-named file, which
-// RemoveStale takes away. Until CommitOver succeeds, the destructor removes the file.
+// RemoveStale takes away; the backup name that the replacement uses has the same form. Until
+// CommitOver succeeds, the destructor removes the file.
 class TemporaryFile {
 public:
     // Makes an empty file in the folder of target. IsOpen() is false if none could be made.
@@ -31,8 +33,13 @@ public:
     // Writes contents, flushes them to disk and closes the file; false if any of that fails.
     bool Finish(std::string_view contents);
 
-    // Puts the finished file in the place of target; false, with target as it was, on failure.
-    bool CommitOver(const std::filesystem::path& target);
+    // Puts the finished file in the place of target through replace, the old file going to a
+    // backup name beside it that is removed afterwards. Returns whether target now holds the
+    // new contents; false, with target as it was, where the replacement failed and the old
+    // file could be kept or put back. Where neither file could be put under target's name,
+    // this file is left for the next write to find, never removed.
+    bool CommitOver(const std::filesystem::path& target,
+                    const ReplaceCall& replace = CallReplaceFile);
 
     // Removes the regular files named ".<target name>.kitforge-XXXXXX.tmp" (XXXXXX six letters
     // or digits) from the folder of target: what writers killed before their replacement left.

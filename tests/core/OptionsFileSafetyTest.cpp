@@ -22,6 +22,7 @@
 #include "options/WritableFile.h"
 #include "platform/LockedFile.h"
 #include "tests/support/PosixOnly.h"
+#include "tests/support/ScopedMount.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/Unprivileged.h"
 
@@ -33,6 +34,16 @@ struct stat StatusOf(const std::string& path) {
     struct stat status {};
     ::stat(path.c_str(), &status);
     return status;
+}
+
+// Writes the file until the file system has no room left.
+void FillUp(const std::string& path) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(file, 0);
+    const std::string block(4096, 'f');
+    while (::write(file, block.data(), block.size()) > 0) {
+    }
+    ::close(file);
 }
 #endif
 
@@ -183,6 +194,44 @@ TEST_F(OptionsFilePermissions, UpdatesAWritableFileInAReadOnlyFolderInPlace) {
 #endif
 }
 
+// A full disk must fail the in-place rewrite before the first byte of the file changes.
+TEST_F(OptionsFilePermissions, InPlaceRewriteOnAFullDiskLeavesTheFileAsItWas) {
+    KITFORGE_POSIX_ONLY("a small file system of the test's own");
+#if !defined(_WIN32)
+    const std::filesystem::path disk = folder_.Path() / "disk";
+    std::filesystem::create_directory(disk);
+    const test::ScopedMount mount = test::ScopedMount::Tmpfs(disk.string(), "64k");
+    if (!mount.Mounted()) {
+        GTEST_SKIP() << "no small file system to fill: " << mount.Error();
+    }
+    const std::filesystem::path folder = disk / "out";
+    std::filesystem::create_directory(folder);
+    const std::string path = (folder / "Instopt.ini").string();
+    // Just short of one page of the file system, as the options file that was cut short was.
+    std::string old = "[General]\r\nAPP_VERSION=5.2.1\r\n[User_Info]\r\nNOTE=";
+    const std::string custom = "\r\n[Custom]\r\nServer=mail.example.org\r\n";
+    old += std::string(4044 - old.size() - custom.size(), 'n') + custom;
+    ASSERT_EQ(old.size(), 4044u);
+    test::WriteFile(path, old);
+    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+    FillUp((disk / "filler").string());
+    ASSERT_EQ(::chmod(folder_.Path().c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+
+    const bool grew = test::RunUnprivileged([&path] {
+        return OptionsFile(path).WriteString("Custom", "Server", std::string(200, 's'));
+    });
+    EXPECT_FALSE(grew);
+    EXPECT_EQ(test::ReadFile(path), old);
+    const bool shrank = test::RunUnprivileged(
+        [&path] { return OptionsFile(path).WriteString("Custom", "Server", "mx"); });
+    ::chmod(folder.c_str(), 0755);
+    EXPECT_TRUE(shrank);
+    EXPECT_EQ(test::ReadFile(path), old.substr(0, old.size() - 18) + "mx\r\n");
+    EXPECT_EQ(test::NamesIn(folder.string()), std::vector<std::string>{"Instopt.ini"});
+#endif
+}
+
 // Real options files hold a few KB; a huge file is refused as no options file at all.
 TEST_F(OptionsFilePermissions, RefusesAFileLargerThanTheLimit) {
     const std::string path = (folder_ / "Instopt.ini");
@@ -197,6 +246,24 @@ TEST_F(OptionsFilePermissions, RefusesAFileLargerThanTheLimit) {
     std::filesystem::resize_file(path, ProfileFile::kMaxBytes);
     EXPECT_TRUE(OpensForWriting(path));
     EXPECT_EQ(options_.ReadString("Custom", "A", "d"), "1");
+}
+
+// A write that took the file past the limit would lock every later read and write out of it.
+TEST_F(OptionsFilePermissions, RefusesAWriteThatWouldTakeTheFilePastTheLimit) {
+    const std::string path = (folder_ / "Instopt.ini");
+    const std::string frame = "[Custom]\r\nA=\r\n";
+    const std::size_t room = ProfileFile::kMaxBytes - frame.size();
+    test::WriteFile(path, "[Custom]\r\nA=" + std::string(room - 1, 'x') + "\r\n");
+    Select(path);
+    ASSERT_TRUE(options_.WriteString("Custom", "A", std::string(room, 'y')));
+    EXPECT_EQ(std::filesystem::file_size(path), ProfileFile::kMaxBytes);
+
+    const std::string full = test::ReadFile(path);
+    EXPECT_FALSE(options_.WriteString("Custom", "A", std::string(room + 1, 'z')));
+    EXPECT_FALSE(options_.WriteString("Custom", "B", ""));
+    EXPECT_EQ(test::ReadFile(path), full);
+    EXPECT_EQ(test::NamesIn(folder_.Path().string()), std::vector<std::string>{"Instopt.ini"});
+    EXPECT_TRUE(OpensForWriting(path));
 }
 
 TEST_F(OptionsFilePermissions, RefusesWhatIsNotARegularFile) {
@@ -267,19 +334,47 @@ TEST_F(OptionsFileLinks, RefusesALinkLeadingOutOfItsFolder) {
               (std::vector<std::string>{".Instopt.ini.kitforge-Abc123.tmp", "Instopt.ini"}));
 }
 
+// The in-place path writes into the file itself, and so into every other name it has, which
+// may lie in another folder; a replacement only ever changes the name in this folder.
+TEST_F(OptionsFileLinks, RewritesInPlaceOnlyAFileWithNoOtherName) {
+    KITFORGE_POSIX_ONLY("a folder that its owner may not write");
+#if !defined(_WIN32)
+    const std::filesystem::path elsewhere = folder_.Path() / "elsewhere";
+    const std::filesystem::path folder = folder_.Path() / "out";
+    std::filesystem::create_directory(elsewhere);
+    std::filesystem::create_directory(folder);
+    const std::string other = (elsewhere / "Instopt.ini").string();
+    const std::string path = (folder / "Instopt.ini").string();
+    const std::string contents = "[Custom]\r\nA=0\r\n";
+    test::WriteFile(other, contents);
+    ASSERT_EQ(::chmod(other.c_str(), 0666), 0);
+    std::filesystem::create_hard_link(other, path);
+    ASSERT_EQ(::chmod(folder_.Path().c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    const bool written = test::RunUnprivileged(
+        [&path] { return OptionsFile(path).WriteString("Custom", "A", "1"); });
+    ::chmod(folder.c_str(), 0755);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(test::ReadFile(other), contents);
+    EXPECT_EQ(test::NamesIn(folder.string()), std::vector<std::string>{"Instopt.ini"});
+
+    EXPECT_TRUE(OptionsFile(path).WriteString("Custom", "A", "1"));
+    EXPECT_EQ(test::ReadFile(path), "[Custom]\r\nA=1\r\n");
+    EXPECT_EQ(test::ReadFile(other), contents);
+    EXPECT_EQ(StatusOf(other).st_nlink, 1u);
+#endif
+}
+
 TEST_F(OptionsFileConcurrency, TwoWritersLoseNoKey) {
     constexpr int kWrites = 200;
     const std::string path = (folder_ / "Instopt.ini");
     test::WriteFile(path, "[Custom]\r\n");
     Select(path);
     std::atomic<int> failures = 0;
-    // Each writer waits behind the other's writes, and a writer that has just let go may take
-    // the lock again before the other notices: on a loaded machine under Wine a waiter has been
-    // seen kept out past the two seconds that one wait is given. That is the wait's bound at
-    // work, not a lost key, so the writers here wait as long as the test may take.
-    const LockWait patient{LockWait::Clock::now() + std::chrono::minutes(2), {}};
-    const auto writer = [&failures, &path, &patient](char prefix) {
-        OptionsFile options(path, patient);
+    // Each write waits the default two seconds: the writers take turns, so neither is kept out
+    // by the other taking the lock again at once.
+    const auto writer = [&failures, &path](char prefix) {
+        OptionsFile options(path);
         for (int i = 0; i < kWrites; ++i) {
             const std::string key = prefix + std::to_string(i);
             if (!options.WriteString("Custom", key, key)) {
@@ -299,6 +394,49 @@ TEST_F(OptionsFileConcurrency, TwoWritersLoseNoKey) {
         }
     }
     EXPECT_EQ(test::NamesIn(folder_.Path().string()), std::vector<std::string>{"Instopt.ini"});
+}
+
+// A holder that locks the file again the moment it lets go, for longer than a write waits,
+// must not keep a waiting writer out: the waiter comes before the holder's next update.
+TEST_F(OptionsFileConcurrency, AWaitingWriterComesBeforeTheHoldersNextUpdate) {
+    constexpr int kWrites = 5;
+    const std::string path = (folder_ / "Instopt.ini");
+    test::WriteFile(path, "[Custom]\r\n");
+    std::atomic<bool> stop = false;
+    std::atomic<int> held = 0;
+    std::thread holder([&stop, &held, &path] {
+        const ProfileFile file(path,
+                               LockWait{LockWait::Clock::now() + std::chrono::minutes(2), {}});
+        const auto append = [](std::string& contents) {
+            contents += ";\r\n";
+            return ProfileFile::EditOutcome::Replace;
+        };
+        const auto holdOn = [&held](const std::string&) {
+            ++held;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            return true;
+        };
+        while (!stop) {
+            file.Update(append, holdOn);
+        }
+    });
+    const auto started = std::chrono::steady_clock::now();
+    while (held == 0 && std::chrono::steady_clock::now() - started < std::chrono::seconds(10)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    int written = 0;
+    for (int i = 0; i < kWrites; ++i) {
+        std::string key = "W";
+        key += std::to_string(i);
+        if (OptionsFile(path).WriteString("Custom", key, "1")) {
+            ++written;
+        }
+    }
+    stop = true;
+    holder.join();
+    EXPECT_GT(held, 0);
+    EXPECT_EQ(written, kWrites);
+    EXPECT_EQ(OptionsFile(path).ReadString("Custom", "W4"), "1");
 }
 
 TEST_F(OptionsFileWritable, TellsWhetherTheFileOpensForWriting) {
@@ -322,6 +460,8 @@ TEST_F(OptionsFileWritable, IsFalseWhileAWriterHoldsTheLock) {
         LockedFile holder;
         ASSERT_EQ(holder.Open(path, LockedFile::Clock::now()), LockedFile::State::Locked);
         EXPECT_FALSE(OpensForWriting(path));
+        LockedFile other;
+        EXPECT_EQ(other.Open(path, LockedFile::Clock::now()), LockedFile::State::Busy);
     }
     EXPECT_TRUE(OpensForWriting(path));
 #if !defined(_WIN32)

@@ -19,6 +19,7 @@
 
 #include "options/OptionsFile.h"
 #include "options/ProfileFile.h"
+#include "platform/LockPolling.h"
 #include "platform/LockedFile.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/PosixOnly.h"
@@ -285,10 +286,10 @@ TEST_F(ProfileFileLock, WritesGivenOneDeadlineShareItsWait) {
     for (int i = 0; i < kWrites; ++i) {
         EXPECT_FALSE(ProfileFile(target_, wait).Update(ReplaceWithNew));
     }
-    // Tries come every 10 ms: one deadline allows about 15 of them in all; a wait of the bound
-    // for each write would allow that many per write.
+    // Tries come every kLockPoll: one deadline allows kBound / kLockPoll of them in all; a wait
+    // of the bound for each write would allow that many per write.
     EXPECT_GT(waits, 0);
-    EXPECT_LT(waits, 2 * (kBound / std::chrono::milliseconds(10)) + kWrites);
+    EXPECT_LT(waits, 2 * (kBound / kLockPoll) + kWrites);
     EXPECT_EQ(test::ReadFile(target_), "[Old]\n");
 }
 

@@ -11,9 +11,9 @@
 #include "res/SourceFolderTemplate.h"
 #include "tests/faults/support/FaultFiles.h"
 #include "tests/faults/support/FaultSteps.h"
-#include "tests/faults/support/ScopedMount.h"
 #include "tests/support/PosixOnly.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/ScopedMount.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WizardSteps.h"
 

@@ -17,8 +17,8 @@
 #include "tests/faults/support/FaultFiles.h"
 #include "tests/faults/support/FaultPrograms.h"
 #include "tests/faults/support/FaultSteps.h"
-#include "tests/faults/support/ScopedMount.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/ScopedMount.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WizardSteps.h"
 

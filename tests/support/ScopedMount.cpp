@@ -1,4 +1,4 @@
-#include "tests/faults/support/ScopedMount.h"
+#include "tests/support/ScopedMount.h"
 
 #include <utility>
 
