@@ -63,35 +63,22 @@ CopyResult FileCopier::PrepareOutput(const CopyPlan& plan, const fs::path& outpu
 
 CopyResult FileCopier::CopyOne(const CopyEntry& entry, const fs::path& source,
                                const Target& target) {
-    const std::string& name = entry.name;
-    if (std::error_code opened = transfer_.Open(source)) {
-        return CopyResult::FileFailed(name, opened);
-    }
-    if (!transfer_.IsRegularFile()) {
-        return CopyResult::FileFailed(name, "it is no longer a regular file");
-    }
-    // Only the file the plan checked is copied: a link put in its place since, to a file
-    // outside the source folder or anywhere else, is not followed.
-    if (transfer_.Identity() != entry.identity) {
-        return CopyResult::FileFailed(name, "another file has taken its place");
-    }
-    fileBytes_ = 0;
-    fileSize_ = transfer_.Size();
-    const std::error_code error = transfer_.CopyTo(
-        target.path, target.placement, [this](std::size_t bytes) { return StepDone(bytes); });
+    const std::error_code error =
+        transfer_.CopyTo(source, entry.identity, target.path, target.placement,
+                         [this](std::size_t bytes) { return StepDone(bytes); });
     if (error == std::errc::operation_canceled) {
         return CopyResult::Cancelled();
     }
-    return error ? CopyResult::FileFailed(name, error) : CopyResult::Success();
+    return error ? CopyResult::FileFailed(entry.name, error) : CopyResult::Success();
 }
 
-// Once a file's last byte is in, its copy is completed even if a cancel has come: the cancel
-// then takes effect before the next file.
+// A cancel that came before a step's bytes were in drops the file, also when that step
+// completes it; one that comes after the file's last byte takes effect before the next file.
 bool FileCopier::StepDone(std::size_t bytes) {
+    const bool cancelled = progress_.CancelRequested();
     bytesDone_ += bytes;
-    fileBytes_ += bytes;
     progress_.BytesCopied(bytesDone_, bytesTotal_);
-    return fileBytes_ >= fileSize_ || !progress_.CancelRequested();
+    return !cancelled;
 }
 
 }  // namespace kitforge

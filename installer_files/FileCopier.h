@@ -71,8 +71,6 @@ private:
     std::vector<std::string> readOnly_;
     std::uint64_t bytesDone_ = 0;
     std::uint64_t bytesTotal_ = 0;
-    std::uint64_t fileBytes_ = 0;
-    std::uint64_t fileSize_ = 0;
 };
 
 }  // namespace kitforge

@@ -8,25 +8,31 @@
 #include <system_error>
 
 #include "platform/FileSystem.h"
+#include "platform/SourceChange.h"
 
 namespace kitforge {
 
-// Copies files one at a time, each with its permission bits and its access and modification
-// times. A copy is written into a temporary file in the target's folder and takes the target's
-// name only once complete, so a failed or cancelled copy leaves no partial file and never
-// damages the file it was to replace. A copy that replaces a file is written under a temporary
-// name and renamed over it; a new file, where the system allows, is written without a name and
-// linked under the target's. The copies are not flushed to disk: a crash of the
-// program is covered, a crash of the machine may lose recent copies. Buffers are kept from one
-// file to the next; not for use by two copies at once.
+// Copies files one at a time, each with its attributes and its access and modification times.
+// A copy is written into a temporary file in the target's folder and takes the target's name
+// only once complete, so a failed or cancelled copy leaves no partial file and never damages the
+// file it was to replace. A copy that replaces a file is written under a temporary name and
+// renamed over it; a new file, where the system allows, is written without a name and linked
+// under the target's. The copies are not flushed to disk: a crash of the program is covered, a
+// crash of the machine may lose recent copies. Buffers are kept from one file to the next; not
+// for use by two copies at once.
+//
+// POSIX systems copy through the transfer's own steps of at most kStepBytes. Windows copies
+// through the system's own copy (CopyFileExW), which picks its steps; Wine's reports none, so
+// there the one report of a file comes once its copy is complete.
 //
 // A copy killed before its rename leaves its named temporary file; the next transfer to enter that
 // folder removes it, unless another transfer is writing there at the time (see EnterFolder).
 class FileTransfer {
 public:
-    // The most a step copies between two reports.
+    // The most a step of the transfer's own copy takes between two reports.
     static constexpr std::size_t kStepBytes = std::size_t{1} << 20;
-    // Called after each step with the bytes it copied; returning false stops the copy.
+    // Called after each step with the bytes it copied; returning false stops the copy, and the
+    // file is dropped, also when that step brought its last byte.
     using StepDone = std::function<bool(std::size_t bytes)>;
 
     FileTransfer();
@@ -43,31 +49,27 @@ public:
     // and new files get temporary names.
     void EnterFolder(const std::filesystem::path& folder);
 
-    // Opens the next source, closing any earlier one; a pipe under its name is never waited for.
-    std::error_code Open(const std::filesystem::path& source);
-    // Of the open source, as it was when opened.
-    bool IsRegularFile() const;
-    std::uint64_t Size() const;
-    FileIdentity Identity() const;
-    // Whether its owner may not write it: a copy then is read-only too.
-    bool IsReadOnly() const;
-
     // Whether the caller found a file under the target's name when it listed the folder.
     enum class Placement { NewFile, Replacement };
 
-    // Copies the open source to target, replacing a file there, also one that came since the
-    // listing. Returns the cause of a failure, or std::errc::operation_canceled when stepDone
-    // stopped the copy.
-    std::error_code CopyTo(const std::filesystem::path& target, Placement placement,
+    // Copies the file at source, which must still be the regular file of the given identity, to
+    // target, replacing a file there, also one that came since the listing; a pipe under the
+    // source's name is never waited for. Returns the cause of a failure:
+    // std::errc::operation_canceled when stepDone stopped the copy, SourceChange::NotRegularFile
+    // or SourceChange::OtherFile when another kind of file or another file stands under the
+    // source's name, otherwise the system's own error.
+    std::error_code CopyTo(const std::filesystem::path& source, const FileIdentity& identity,
+                           const std::filesystem::path& target, Placement placement,
                            const StepDone& stepDone);
+    // Whether the last completed copy is read-only, as its source was: its owner may not write it.
+    bool IsReadOnly() const { return readOnly_; }
 
 private:
-    struct Source;
-    std::unique_ptr<Source> source_;
     struct Buffers;
     std::unique_ptr<Buffers> buffers_;
     struct FolderHold;
     std::unique_ptr<FolderHold> folder_;
+    bool readOnly_ = false;
 };
 
 }  // namespace kitforge

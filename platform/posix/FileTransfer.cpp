@@ -35,11 +35,6 @@ std::error_code CopyAttributes(int to, const struct stat& source) {
 
 }  // namespace
 
-struct FileTransfer::Source {
-    FileHandle file;
-    struct stat status {};
-};
-
 struct FileTransfer::Buffers {
     DataCopier data;
 };
@@ -57,9 +52,7 @@ struct FileTransfer::FolderHold {
 static_assert(FileTransfer::kStepBytes == DataCopier::kStepBytes);
 
 FileTransfer::FileTransfer()
-    : source_(std::make_unique<Source>()),
-      buffers_(std::make_unique<Buffers>()),
-      folder_(std::make_unique<FolderHold>()) {}
+    : buffers_(std::make_unique<Buffers>()), folder_(std::make_unique<FolderHold>()) {}
 
 FileTransfer::~FileTransfer() = default;
 
@@ -85,48 +78,40 @@ void FileTransfer::EnterFolder(const fs::path& folder) {
     }
 }
 
-std::error_code FileTransfer::Open(const fs::path& source) {
-    source_ = std::make_unique<Source>();
+std::error_code FileTransfer::CopyTo(const fs::path& source, const FileIdentity& identity,
+                                     const fs::path& target, Placement placement,
+                                     const StepDone& stepDone) {
     // A pipe put in place of a planned file must not block the open.
-    source_->file =
-        FileHandle(::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (!source_->file.IsOpen() || ::fstat(source_->file.Get(), &source_->status) != 0) {
+    const FileHandle from(::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    struct stat status {};
+    if (!from.IsOpen() || ::fstat(from.Get(), &status) != 0) {
         return LastError();
     }
-    return {};
-}
-
-bool FileTransfer::IsRegularFile() const {
-    return S_ISREG(source_->status.st_mode);
-}
-
-std::uint64_t FileTransfer::Size() const {
-    return static_cast<std::uint64_t>(source_->status.st_size);
-}
-
-bool FileTransfer::IsReadOnly() const {
-    return (source_->status.st_mode & S_IWUSR) == 0;
-}
-
-FileIdentity FileTransfer::Identity() const {
-    return FileIdentity{static_cast<std::uint64_t>(source_->status.st_dev),
-                        static_cast<std::uint64_t>(source_->status.st_ino)};
-}
-
-std::error_code FileTransfer::CopyTo(const fs::path& target, Placement placement,
-                                     const StepDone& stepDone) {
+    if (!S_ISREG(status.st_mode)) {
+        return MakeErrorCode(SourceChange::NotRegularFile);
+    }
+    // Only the file the caller planned is copied: a link put in its place since, to a file
+    // outside the source folder or anywhere else, is not followed.
+    if (FileIdentity{static_cast<std::uint64_t>(status.st_dev),
+                     static_cast<std::uint64_t>(status.st_ino)} != identity) {
+        return MakeErrorCode(SourceChange::OtherFile);
+    }
     StagingFile copy;
     std::error_code error =
         copy.Create(target.parent_path(),
                     placement == Placement::NewFile ? folder_->newFiles : StagingFile::Kind::Named);
     if (!error) {
-        error = buffers_->data.Copy(source_->file.Get(), copy.Fd(), Size(), stepDone);
+        error = buffers_->data.Copy(from.Get(), copy.Fd(),
+                                    static_cast<std::uint64_t>(status.st_size), stepDone);
     }
     if (!error) {
-        error = CopyAttributes(copy.Fd(), source_->status);
+        error = CopyAttributes(copy.Fd(), status);
     }
     if (!error) {
         error = copy.CommitAs(target);
+    }
+    if (!error) {
+        readOnly_ = (status.st_mode & S_IWUSR) == 0;
     }
     return error;
 }

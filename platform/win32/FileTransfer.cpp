@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <algorithm>
-
 #include "platform/win32/FileHandle.h"
 #include "platform/win32/StagingFile.h"
 #include "platform/win32/SystemError.h"
@@ -14,61 +12,63 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The source's read-only attribute, as its permission bits go along elsewhere, and its access
-// and modification times. Windows sets no time of its own on this handle once these are set.
-std::error_code CopyAttributes(HANDLE to, const BY_HANDLE_FILE_INFORMATION& source) {
-    FILE_BASIC_INFO basic{};
-    basic.LastAccessTime.LowPart = source.ftLastAccessTime.dwLowDateTime;
-    basic.LastAccessTime.HighPart = static_cast<LONG>(source.ftLastAccessTime.dwHighDateTime);
-    basic.LastWriteTime.LowPart = source.ftLastWriteTime.dwLowDateTime;
-    basic.LastWriteTime.HighPart = static_cast<LONG>(source.ftLastWriteTime.dwHighDateTime);
-    basic.FileAttributes = (source.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0
-                               ? FILE_ATTRIBUTE_READONLY
-                               : FILE_ATTRIBUTE_NORMAL;
-    if (::SetFileInformationByHandle(to, FileBasicInfo, &basic, sizeof basic) == 0) {
+// What the progress routine of one file's copy works with, and what it found.
+struct CopyRun {
+    const FileIdentity& identity;
+    const FileTransfer::StepDone& stepDone;
+    std::uint64_t reported = 0;
+    std::error_code refused;
+    bool stopped = false;
+};
+
+// The system opens the source itself; its handle shows, before any byte is copied, whether the
+// file under the name is still the one planned.
+std::error_code CheckSource(HANDLE source, const FileIdentity& identity) {
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (::GetFileInformationByHandle(source, &information) == 0) {
         return LastSystemError();
+    }
+    if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ||
+        ::GetFileType(source) != FILE_TYPE_DISK) {
+        return MakeErrorCode(SourceChange::NotRegularFile);
+    }
+    if (IdentityOfInformation(information) != identity) {
+        return MakeErrorCode(SourceChange::OtherFile);
     }
     return {};
 }
 
+DWORD CALLBACK ReportProgress(LARGE_INTEGER /*totalSize*/, LARGE_INTEGER totalCopied,
+                              LARGE_INTEGER /*streamSize*/, LARGE_INTEGER /*streamCopied*/,
+                              DWORD stream, DWORD reason, HANDLE source, HANDLE /*target*/,
+                              LPVOID context) {
+    auto& run = *static_cast<CopyRun*>(context);
+    if (reason == CALLBACK_STREAM_SWITCH) {
+        if (stream == 1) {
+            run.refused = CheckSource(source, run.identity);
+        }
+        return run.refused ? PROGRESS_CANCEL : PROGRESS_CONTINUE;
+    }
+    const auto copied = static_cast<std::uint64_t>(totalCopied.QuadPart);
+    if (copied > run.reported) {
+        const auto step = static_cast<std::size_t>(copied - run.reported);
+        run.reported = copied;
+        if (!run.stepDone(step)) {
+            run.stopped = true;
+            return PROGRESS_CANCEL;
+        }
+    }
+    return PROGRESS_CONTINUE;
+}
+
+std::uint64_t SizeOf(const WIN32_FILE_ATTRIBUTE_DATA& data) {
+    return (std::uint64_t{data.nFileSizeHigh} << 32U) | data.nFileSizeLow;
+}
+
 }  // namespace
 
-struct FileTransfer::Source {
-    FileHandle file;
-    BY_HANDLE_FILE_INFORMATION information{};
-};
-
-// One buffer of a step's size, read into and written from; Windows has no copy between two
-// open files that reports its steps (and Wine's CopyFileExW reports none at all).
-struct FileTransfer::Buffers {
-    std::unique_ptr<char[]> data;
-
-    std::error_code Copy(HANDLE from, HANDLE to, std::uint64_t size, const StepDone& stepDone) {
-        if (!data) {
-            data = std::make_unique_for_overwrite<char[]>(kStepBytes);
-        }
-        // Stopping at the known size spares each file a last read that only finds the end.
-        for (std::uint64_t left = size; left > 0;) {
-            const auto wanted = static_cast<DWORD>(std::min<std::uint64_t>(left, kStepBytes));
-            DWORD copied = 0;
-            if (::ReadFile(from, data.get(), wanted, &copied, nullptr) == 0) {
-                return LastSystemError();
-            }
-            if (copied == 0) {
-                return {};
-            }
-            DWORD written = 0;
-            if (::WriteFile(to, data.get(), copied, &written, nullptr) == 0 || written != copied) {
-                return LastSystemError();
-            }
-            left -= copied;
-            if (!stepDone(copied)) {
-                return std::make_error_code(std::errc::operation_canceled);
-            }
-        }
-        return {};
-    }
-};
+// The system's copy keeps buffers of its own.
+struct FileTransfer::Buffers {};
 
 // Every transfer writing into a folder holds the folder open for adding files, sharing every
 // use with others, and only one that can open the folder while refusing to share it with such
@@ -82,9 +82,7 @@ struct FileTransfer::FolderHold {
 };
 
 FileTransfer::FileTransfer()
-    : source_(std::make_unique<Source>()),
-      buffers_(std::make_unique<Buffers>()),
-      folder_(std::make_unique<FolderHold>()) {}
+    : buffers_(std::make_unique<Buffers>()), folder_(std::make_unique<FolderHold>()) {}
 
 FileTransfer::~FileTransfer() = default;
 
@@ -106,54 +104,39 @@ void FileTransfer::EnterFolder(const fs::path& folder) {
     folder_->folder = openFolder(FILE_ADD_FILE, kShareAll);
 }
 
-std::error_code FileTransfer::Open(const fs::path& source) {
-    source_ = std::make_unique<Source>();
-    // Folders open too, so that one put in place of a planned file is reported as such.
-    source_->file = FileHandle::Open(source, GENERIC_READ, kShareAll, OPEN_EXISTING,
-                                     FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_SEQUENTIAL_SCAN);
-    if (!source_->file.IsOpen()) {
-        return LastSystemError();
-    }
-    const auto information = source_->file.Information();
-    if (!information) {
-        return LastSystemError();
-    }
-    source_->information = *information;
-    return {};
-}
-
-bool FileTransfer::IsRegularFile() const {
-    return source_->file.IsOpen() && kitforge::IsRegularFile(source_->file, source_->information);
-}
-
-std::uint64_t FileTransfer::Size() const {
-    return SizeOfInformation(source_->information);
-}
-
-FileIdentity FileTransfer::Identity() const {
-    return IdentityOfInformation(source_->information);
-}
-
-bool FileTransfer::IsReadOnly() const {
-    return (source_->information.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
-}
-
 // Windows has no file without a name, so a new file is staged under a temporary name as a
-// replacement is.
-std::error_code FileTransfer::CopyTo(const fs::path& target, Placement /*placement*/,
+// replacement is. The source is opened by the system's copy alone: where that copy reports its
+// steps (Windows), the first report checks the file; Wine's copy reports none, and Wine shows
+// links as the files they lead to, so there the copy takes the file under the name.
+std::error_code FileTransfer::CopyTo(const fs::path& source, const FileIdentity& identity,
+                                     const fs::path& target, Placement /*placement*/,
                                      const StepDone& stepDone) {
     StagingFile copy;
-    std::error_code error = copy.Create(target.parent_path());
-    if (!error) {
-        error = buffers_->Copy(source_->file.Get(), copy.Get(), Size(), stepDone);
+    CopyRun run{
+        .identity = identity, .stepDone = stepDone, .reported = 0, .refused = {}, .stopped = false};
+    if (std::error_code error = copy.CopyFrom(source, target.parent_path(), ReportProgress, &run)) {
+        if (run.refused) {
+            return run.refused;
+        }
+        return run.stopped || error == SystemError(ERROR_REQUEST_ABORTED)
+                   ? std::make_error_code(std::errc::operation_canceled)
+                   : error;
     }
-    if (!error) {
-        error = CopyAttributes(copy.Get(), source_->information);
+    const auto attributes = copy.Attributes();
+    if (!attributes) {
+        return LastSystemError();
     }
-    if (!error) {
-        error = copy.CommitAs(target);
+    // What the system's copy did not report comes as one last step.
+    if (const std::uint64_t size = SizeOf(*attributes); size > run.reported) {
+        if (!stepDone(static_cast<std::size_t>(size - run.reported))) {
+            return std::make_error_code(std::errc::operation_canceled);
+        }
     }
-    return error;
+    if (std::error_code error = copy.CommitAs(target)) {
+        return error;
+    }
+    readOnly_ = (attributes->dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
+    return {};
 }
 
 }  // namespace kitforge

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/win32/LeftoverFiles.h"
+#include "platform/win32/SystemCopy.h"
 #include "platform/win32/SystemError.h"
 #include "platform/win32/SystemPath.h"
 
@@ -49,28 +50,52 @@ bool RenameOverReadOnly(const fs::path& from, const fs::path& target) {
 }  // namespace
 
 StagingFile::~StagingFile() {
-    file_.Close();
-    if (!committed_ && !path_.empty()) {
-        ::DeleteFileW(SystemPath(path_).c_str());
+    if (committed_ || path_.empty()) {
+        return;
+    }
+    const std::wstring path = SystemPath(path_);
+    // The copy of a read-only file is read-only, which DeleteFileW refuses.
+    if (::DeleteFileW(path.c_str()) == 0 && ::GetLastError() == ERROR_ACCESS_DENIED &&
+        ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL) != 0) {
+        ::DeleteFileW(path.c_str());
     }
 }
 
-std::error_code StagingFile::Create(const fs::path& folder) {
-    const auto create = [this](const fs::path& candidate) {
-        // Attributes are set through this handle once the data is in.
-        file_ = FileHandle::Open(candidate, GENERIC_WRITE | FILE_WRITE_ATTRIBUTES, 0, CREATE_NEW);
-        return file_.IsOpen();
+std::error_code StagingFile::CopyFrom(const fs::path& source, const fs::path& folder,
+                                      LPPROGRESS_ROUTINE progress, void* context) {
+    const std::wstring from = SystemPath(source);
+    // The system's copy makes the file itself and refuses a name that exists: one look for a
+    // free name, as the copy into the target's own name takes.
+    const auto copy = [&](const fs::path& candidate) {
+        path_ = candidate;
+        if (SystemCopy()(from.c_str(), SystemPath(candidate).c_str(), progress, context, nullptr,
+                         COPY_FILE_FAIL_IF_EXISTS) != 0) {
+            return true;
+        }
+        const DWORD error = ::GetLastError();
+        if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) {
+            // Another file's name, which the destructor must leave alone.
+            path_.clear();
+        }
+        ::SetLastError(error);
+        return false;
     };
-    if (!MakeUniqueFile(folder, kNamePrefix, kNameEnd, create, path_)) {
+    fs::path made;
+    if (!MakeUniqueFile(folder, kNamePrefix, kNameEnd, copy, made)) {
         return LastSystemError();
     }
     return {};
 }
 
-std::error_code StagingFile::CommitAs(const fs::path& target) {
-    if (!file_.Close()) {
-        return LastSystemError();
+std::optional<WIN32_FILE_ATTRIBUTE_DATA> StagingFile::Attributes() const {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (::GetFileAttributesExW(SystemPath(path_).c_str(), GetFileExInfoStandard, &data) == 0) {
+        return std::nullopt;
     }
+    return data;
+}
+
+std::error_code StagingFile::CommitAs(const fs::path& target) {
     if (::MoveFileExW(SystemPath(path_).c_str(), SystemPath(target).c_str(),
                       MOVEFILE_REPLACE_EXISTING) == 0) {
         const DWORD error = ::GetLastError();
