@@ -14,7 +14,8 @@ namespace kitforge::test {
 class StepwiseSystemCopy {
 public:
     explicit StepwiseSystemCopy(std::optional<std::uint64_t> diskFullAfter = std::nullopt);
-    ~StepwiseSystemCopy();
+    // Puts the system's copy back on Windows; elsewhere there is nothing to undo.
+    ~StepwiseSystemCopy();  // NOLINT(performance-trivially-destructible)
     StepwiseSystemCopy(const StepwiseSystemCopy&) = delete;
     StepwiseSystemCopy& operator=(const StepwiseSystemCopy&) = delete;
 };
