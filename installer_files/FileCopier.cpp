@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/FileSystem.h"
+#include "platform/FolderListing.h"
 
 namespace kitforge {
 
@@ -52,12 +53,15 @@ CopyResult FileCopier::PrepareOutput(const CopyPlan& plan, const fs::path& outpu
     if (error) {
         return CopyResult::FolderNotCreated(TextFromPath(outputFolder), error);
     }
-    // Before the names are read, so that what a killed copy left neither stays nor counts.
-    transfer_.EnterFolder(outputFolder);
     // Without the names, a copy could land beside a file it was meant to replace.
-    if (std::error_code unlisted = outputNames_.Read(outputFolder)) {
+    std::error_code unlisted;
+    std::vector<FolderEntry> entries = ListFolderEntries(outputFolder, unlisted);
+    if (unlisted) {
         return CopyResult::FolderUnreadable(TextFromPath(outputFolder), unlisted);
     }
+    // Before the names are taken, so that what a killed copy left neither stays nor counts.
+    transfer_.EnterFolder(outputFolder, entries);
+    outputNames_.Assign(entries);
     return CopyResult::Success();
 }
 

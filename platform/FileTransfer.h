@@ -6,8 +6,10 @@
 #include <functional>
 #include <memory>
 #include <system_error>
+#include <vector>
 
 #include "platform/FileSystem.h"
+#include "platform/FolderListing.h"
 #include "platform/SourceChange.h"
 
 namespace kitforge {
@@ -40,14 +42,15 @@ public:
     FileTransfer(const FileTransfer&) = delete;
     FileTransfer& operator=(const FileTransfer&) = delete;
 
-    // Takes folder as the one the following copies are written into. When no other transfer is
-    // writing there, first removes the temporary files that killed copies left in it, files of
-    // the transfer's own naming only. Then holds a share of the folder until another folder is
+    // Takes folder as the one the following copies are written into; entries are its entries as
+    // the caller has just listed them. When no other transfer is writing there, first removes
+    // the temporary files that killed copies left in it, files of the transfer's own naming
+    // only, and takes them out of entries. Then holds a share of the folder until another folder is
     // taken or the transfer is destroyed, so that a transfer entering it meanwhile leaves this
     // one's temporary files alone. Last, tries whether new files can be written there without a
     // name. Nothing here makes a copy fail: where the folder cannot be held, nothing is removed
     // and new files get temporary names.
-    void EnterFolder(const std::filesystem::path& folder);
+    void EnterFolder(const std::filesystem::path& folder, std::vector<FolderEntry>& entries);
 
     // Whether the caller found a file under the target's name when it listed the folder.
     enum class Placement { NewFile, Replacement };

@@ -56,7 +56,7 @@ FileTransfer::FileTransfer()
 
 FileTransfer::~FileTransfer() = default;
 
-void FileTransfer::EnterFolder(const fs::path& folder) {
+void FileTransfer::EnterFolder(const fs::path& folder, std::vector<FolderEntry>& entries) {
     // The share of an earlier folder goes first: held by this process, it would keep the
     // exclusive lock from this transfer as from any other.
     folder_->folder = FileHandle();
@@ -66,7 +66,7 @@ void FileTransfer::EnterFolder(const fs::path& folder) {
         return;
     }
     if (::flock(folder_->folder.Get(), LOCK_EX | LOCK_NB) == 0) {
-        StagingFile::RemoveAbandoned(folder);
+        StagingFile::RemoveAbandoned(folder, entries);
     }
     // Also turns the exclusive lock into a share. Never waited for, so another process holding
     // the folder cannot stall the copy; without the share, only a cleanup that another transfer

@@ -86,7 +86,7 @@ FileTransfer::FileTransfer()
 
 FileTransfer::~FileTransfer() = default;
 
-void FileTransfer::EnterFolder(const fs::path& folder) {
+void FileTransfer::EnterFolder(const fs::path& folder, std::vector<FolderEntry>& entries) {
     // The share of an earlier folder goes first: held by this process, it would keep the
     // exclusive open from this transfer as from any other.
     folder_->folder = FileHandle();
@@ -96,7 +96,7 @@ void FileTransfer::EnterFolder(const fs::path& folder) {
     if (const FileHandle alone =
             openFolder(FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_DELETE);
         alone.IsOpen()) {
-        StagingFile::RemoveAbandoned(folder);
+        StagingFile::RemoveAbandoned(folder, entries);
     }
     // Taken once the cleanup's handle is closed. Without the share, only a cleanup that
     // another transfer makes meanwhile could take a temporary file of this one, and that copy

@@ -6,6 +6,7 @@
 #include "platform/win32/SystemCopy.h"
 #include "platform/win32/SystemError.h"
 #include "platform/win32/SystemPath.h"
+#include "platform/win32/WideText.h"
 
 namespace kitforge {
 
@@ -47,17 +48,23 @@ bool RenameOverReadOnly(const fs::path& from, const fs::path& target) {
     return false;
 }
 
+// The copy of a read-only file is read-only, which DeleteFileW refuses; a file that a live
+// writer holds open stays.
+bool Remove(const fs::path& file) {
+    const std::wstring path = SystemPath(file);
+    if (::DeleteFileW(path.c_str()) != 0) {
+        return true;
+    }
+    return ::GetLastError() == ERROR_ACCESS_DENIED &&
+           ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL) != 0 &&
+           ::DeleteFileW(path.c_str()) != 0;
+}
+
 }  // namespace
 
 StagingFile::~StagingFile() {
-    if (committed_ || path_.empty()) {
-        return;
-    }
-    const std::wstring path = SystemPath(path_);
-    // The copy of a read-only file is read-only, which DeleteFileW refuses.
-    if (::DeleteFileW(path.c_str()) == 0 && ::GetLastError() == ERROR_ACCESS_DENIED &&
-        ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL) != 0) {
-        ::DeleteFileW(path.c_str());
+    if (!committed_ && !path_.empty()) {
+        Remove(path_);
     }
 }
 
@@ -111,9 +118,11 @@ std::error_code StagingFile::CommitAs(const fs::path& target) {
     return {};
 }
 
-void StagingFile::RemoveAbandoned(const fs::path& folder) {
-    RemoveLeftoverFiles(
-        folder, [](std::string_view name) { return IsUniqueName(name, kNamePrefix, kNameEnd); });
+void StagingFile::RemoveAbandoned(const fs::path& folder, std::vector<FolderEntry>& entries) {
+    std::erase_if(entries, [&folder](const FolderEntry& entry) {
+        return IsUniqueName(entry.name, kNamePrefix, kNameEnd) && entry.facts &&
+               entry.facts->isRegular && Remove(folder / WideFromText(entry.name));
+    });
 }
 
 }  // namespace kitforge

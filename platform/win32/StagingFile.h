@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <vector>
+
+#include "platform/FolderListing.h"
 
 namespace kitforge {
 
@@ -36,10 +39,12 @@ public:
     std::error_code CommitAs(const std::filesystem::path& target);
 
     // Removes from the folder the regular files named ".kitforge-copy-XXXXXX.tmp", XXXXXX six
-    // letters or digits: what copies killed before their rename left. Links and folders of such
-    // names stay, and so do files of any other name. Only safe while no other copy writes into
-    // the folder, which FileTransfer::EnterFolder sees to.
-    static void RemoveAbandoned(const std::filesystem::path& folder);
+    // letters or digits, among its entries as just listed, and takes them out of entries: what
+    // copies killed before their rename left. Links and folders of such names stay, and so do
+    // files of any other name. Only safe while no other copy writes into the folder, which
+    // FileTransfer::EnterFolder sees to.
+    static void RemoveAbandoned(const std::filesystem::path& folder,
+                                std::vector<FolderEntry>& entries);
 
 private:
     std::filesystem::path path_;

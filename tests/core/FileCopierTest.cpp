@@ -645,6 +645,8 @@ TEST_F(FileCopierRun, RemovesOnlyItsOwnTemporaryNamesAndNeverALinkOrFolder) {
             expected.push_back(c.name);
         }
     }
+    // A killed copy of a read-only file left a read-only copy, which Windows will not delete.
+    SetMode(output_ / ".kitforge-copy-zzzzzz.tmp", 0444);
     std::sort(expected.begin(), expected.end());
     Write(source_ / "Instopt.ini", "new");
 
