@@ -1,6 +1,7 @@
 #include "installer_files/FileCopier.h"
 
 #include <optional>
+#include <utility>
 
 #include "platform/FileSystem.h"
 #include "platform/FolderListing.h"
@@ -12,9 +13,20 @@ namespace fs = std::filesystem;
 CopyResult FileCopier::Run(const CopyPlan& plan, const fs::path& outputFolder) {
     written_.clear();
     readOnly_.clear();
+    committed_.reset();
     if (CopyResult prepared = PrepareOutput(plan, outputFolder); !prepared.Succeeded()) {
         return prepared;
     }
+    CopyResult copied = CopyAll(plan, outputFolder);
+    // However the copy ended, the file committed before is put in place; its failure comes
+    // first, as it happened first.
+    if (CopyResult settled = SettleCommitted(); !settled.Succeeded()) {
+        return settled;
+    }
+    return copied;
+}
+
+CopyResult FileCopier::CopyAll(const CopyPlan& plan, const fs::path& outputFolder) {
     bytesDone_ = 0;
     bytesTotal_ = plan.TotalBytes();
     for (const CopyEntry& entry : plan.Entries()) {
@@ -26,16 +38,33 @@ CopyResult FileCopier::Run(const CopyPlan& plan, const fs::path& outputFolder) {
         const FileTransfer::Placement placement = outputNames_.Contains(name)
                                                       ? FileTransfer::Placement::Replacement
                                                       : FileTransfer::Placement::NewFile;
+        // The file before may still be on its way into place while this one is copied.
         CopyResult copied =
             CopyOne(entry, plan.SourceFolder() / entry.name, {outputFolder / name, placement});
+        if (CopyResult settled = SettleCommitted(); !settled.Succeeded()) {
+            return settled;
+        }
         if (!copied.Succeeded()) {
             return copied;
         }
+        transfer_.Commit();
         outputNames_.Add(name);
-        written_.push_back(name);
-        if (transfer_.IsReadOnly()) {
-            readOnly_.push_back(name);
-        }
+        committed_ = Committed{entry.name, name, transfer_.IsReadOnly()};
+    }
+    return CopyResult::Success();
+}
+
+CopyResult FileCopier::SettleCommitted() {
+    if (!committed_) {
+        return CopyResult::Success();
+    }
+    const Committed committed = *std::exchange(committed_, std::nullopt);
+    if (const std::error_code error = transfer_.Settle()) {
+        return CopyResult::FileFailed(committed.sourceName, error);
+    }
+    written_.push_back(committed.name);
+    if (committed.readOnly) {
+        readOnly_.push_back(committed.name);
     }
     return CopyResult::Success();
 }

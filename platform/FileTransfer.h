@@ -55,9 +55,10 @@ public:
     // Whether the caller found a file under the target's name when it listed the folder.
     enum class Placement { NewFile, Replacement };
 
-    // Copies the file at source, which must still be the regular file of the given identity, to
-    // target, replacing a file there, also one that came since the listing; a pipe under the
-    // source's name is never waited for. Returns the cause of a failure:
+    // Copies the file at source, which must still be the regular file of the given identity,
+    // into a temporary file for target; a pipe under the source's name is never waited for.
+    // Commit then puts it in place. An earlier copy may still be on its way into place
+    // meanwhile. Returns the cause of a failure, and the copy is dropped then:
     // std::errc::operation_canceled when stepDone stopped the copy, SourceChange::NotRegularFile
     // or SourceChange::OtherFile when another kind of file or another file stands under the
     // source's name, otherwise the system's own error.
@@ -67,11 +68,24 @@ public:
     // Whether the last completed copy is read-only, as its source was: its owner may not write it.
     bool IsReadOnly() const { return readOnly_; }
 
+    // Puts the last completed copy in place under its target's name, replacing a file there,
+    // also one that came since the listing. Only after Settle has the copy before it arrived.
+    // Under Wine a rename costs about as much as copying a small file, so on Windows the move
+    // runs on a thread of the transfer's own while the caller copies the next file; elsewhere
+    // it is done before this returns.
+    void Commit();
+    // Waits until the committed copy is in place. Returns why it could not be put there: the
+    // copy is removed then and whatever stands at its target is untouched. Nothing is on its
+    // way when no Commit came since the last Settle.
+    std::error_code Settle();
+
 private:
     struct Buffers;
     std::unique_ptr<Buffers> buffers_;
     struct FolderHold;
     std::unique_ptr<FolderHold> folder_;
+    struct Commits;
+    std::unique_ptr<Commits> commits_;
     bool readOnly_ = false;
 };
 

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <memory>
+#include <utility>
 
 #include "platform/posix/DataCopier.h"
 #include "platform/posix/FileHandle.h"
@@ -51,8 +53,17 @@ struct FileTransfer::FolderHold {
 
 static_assert(FileTransfer::kStepBytes == DataCopier::kStepBytes);
 
+// The last completed copy and its target, and how its commit went; the commit is made at once.
+struct FileTransfer::Commits {
+    std::unique_ptr<StagingFile> copy;
+    fs::path target;
+    std::error_code result;
+};
+
 FileTransfer::FileTransfer()
-    : buffers_(std::make_unique<Buffers>()), folder_(std::make_unique<FolderHold>()) {}
+    : buffers_(std::make_unique<Buffers>()),
+      folder_(std::make_unique<FolderHold>()),
+      commits_(std::make_unique<Commits>()) {}
 
 FileTransfer::~FileTransfer() = default;
 
@@ -96,24 +107,35 @@ std::error_code FileTransfer::CopyTo(const fs::path& source, const FileIdentity&
                      static_cast<std::uint64_t>(status.st_ino)} != identity) {
         return MakeErrorCode(SourceChange::OtherFile);
     }
-    StagingFile copy;
-    std::error_code error =
-        copy.Create(target.parent_path(),
-                    placement == Placement::NewFile ? folder_->newFiles : StagingFile::Kind::Named);
+    auto copy = std::make_unique<StagingFile>();
+    std::error_code error = copy->Create(target.parent_path(), placement == Placement::NewFile
+                                                                   ? folder_->newFiles
+                                                                   : StagingFile::Kind::Named);
     if (!error) {
-        error = buffers_->data.Copy(from.Get(), copy.Fd(),
+        error = buffers_->data.Copy(from.Get(), copy->Fd(),
                                     static_cast<std::uint64_t>(status.st_size), stepDone);
     }
     if (!error) {
-        error = CopyAttributes(copy.Fd(), status);
+        error = CopyAttributes(copy->Fd(), status);
     }
-    if (!error) {
-        error = copy.CommitAs(target);
+    if (error) {
+        return error;
     }
-    if (!error) {
-        readOnly_ = (status.st_mode & S_IWUSR) == 0;
+    commits_->copy = std::move(copy);
+    commits_->target = target;
+    readOnly_ = (status.st_mode & S_IWUSR) == 0;
+    return {};
+}
+
+void FileTransfer::Commit() {
+    if (commits_->copy) {
+        commits_->result = commits_->copy->CommitAs(commits_->target);
+        commits_->copy.reset();
     }
-    return error;
+}
+
+std::error_code FileTransfer::Settle() {
+    return std::exchange(commits_->result, {});
 }
 
 }  // namespace kitforge

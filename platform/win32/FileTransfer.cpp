@@ -2,6 +2,12 @@
 
 #include <windows.h>
 
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
+
 #include "platform/win32/FileHandle.h"
 #include "platform/win32/StagingFile.h"
 #include "platform/win32/SystemError.h"
@@ -81,8 +87,83 @@ struct FileTransfer::FolderHold {
     FileHandle folder;
 };
 
+// The last completed copy, and the thread that moves committed copies into place one at a time
+// while the caller goes on copying: under Wine a rename costs about as much as copying a small
+// file, and most of it beside the next copy's bytes.
+struct FileTransfer::Commits {
+    std::unique_ptr<StagingFile> copy;
+    fs::path target;
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::unique_ptr<StagingFile> moving;
+    fs::path movingTarget;
+    std::error_code result;
+    bool busy = false;
+    bool quit = false;
+    std::thread mover;
+
+    Commits() = default;
+    Commits(const Commits&) = delete;
+    Commits& operator=(const Commits&) = delete;
+
+    ~Commits() {
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [this] { return !busy; });
+            quit = true;
+        }
+        changed.notify_all();
+        if (mover.joinable()) {
+            mover.join();
+        }
+    }
+
+    void Start() {
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [this] { return !busy; });
+            moving = std::move(copy);
+            movingTarget = target;
+            busy = true;
+        }
+        changed.notify_all();
+        if (!mover.joinable()) {
+            mover = std::thread([this] { Move(); });
+        }
+    }
+
+    std::error_code Wait() {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return !busy; });
+        return std::exchange(result, {});
+    }
+
+    void Move() {
+        std::unique_lock lock(mutex);
+        while (true) {
+            changed.wait(lock, [this] { return moving != nullptr || quit; });
+            if (moving == nullptr) {
+                return;
+            }
+            std::unique_ptr<StagingFile> file = std::move(moving);
+            const fs::path to = movingTarget;
+            lock.unlock();
+            std::error_code moved = file->CommitAs(to);
+            // A copy that could not be moved is removed here, before the caller hears of it.
+            file.reset();
+            lock.lock();
+            result = moved;
+            busy = false;
+            changed.notify_all();
+        }
+    }
+};
+
 FileTransfer::FileTransfer()
-    : buffers_(std::make_unique<Buffers>()), folder_(std::make_unique<FolderHold>()) {}
+    : buffers_(std::make_unique<Buffers>()),
+      folder_(std::make_unique<FolderHold>()),
+      commits_(std::make_unique<Commits>()) {}
 
 FileTransfer::~FileTransfer() = default;
 
@@ -111,10 +192,11 @@ void FileTransfer::EnterFolder(const fs::path& folder, std::vector<FolderEntry>&
 std::error_code FileTransfer::CopyTo(const fs::path& source, const FileIdentity& identity,
                                      const fs::path& target, Placement /*placement*/,
                                      const StepDone& stepDone) {
-    StagingFile copy;
+    auto copy = std::make_unique<StagingFile>();
     CopyRun run{
         .identity = identity, .stepDone = stepDone, .reported = 0, .refused = {}, .stopped = false};
-    if (std::error_code error = copy.CopyFrom(source, target.parent_path(), ReportProgress, &run)) {
+    if (std::error_code error =
+            copy->CopyFrom(source, target.parent_path(), ReportProgress, &run)) {
         if (run.refused) {
             return run.refused;
         }
@@ -122,7 +204,7 @@ std::error_code FileTransfer::CopyTo(const fs::path& source, const FileIdentity&
                    ? std::make_error_code(std::errc::operation_canceled)
                    : error;
     }
-    const auto attributes = copy.Attributes();
+    const auto attributes = copy->Attributes();
     if (!attributes) {
         return LastSystemError();
     }
@@ -132,11 +214,20 @@ std::error_code FileTransfer::CopyTo(const fs::path& source, const FileIdentity&
             return std::make_error_code(std::errc::operation_canceled);
         }
     }
-    if (std::error_code error = copy.CommitAs(target)) {
-        return error;
-    }
+    commits_->copy = std::move(copy);
+    commits_->target = target;
     readOnly_ = (attributes->dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
     return {};
+}
+
+void FileTransfer::Commit() {
+    if (commits_->copy) {
+        commits_->Start();
+    }
+}
+
+std::error_code FileTransfer::Settle() {
+    return commits_->Wait();
 }
 
 }  // namespace kitforge

@@ -535,8 +535,10 @@ TEST_F(FileCopierRun, StopsAtAFileThatAnotherTookThePlaceOfAfterThePlan) {
     EXPECT_EQ(NamesIn(output_), std::vector<std::string>{"a"});
 }
 
+// The file after it is copied while "data" is moved into place, and dropped when that fails.
 TEST_F(FileCopierRun, LeavesAFolderInPlaceOfAFileAndNoTemporaryFile) {
     Write(source_ / "data", "new");
+    Write(source_ / "later", "later");
     fs::create_directories(output_ / "data");
     Write(output_ / "data" / "inside", "kept");
 
