@@ -34,7 +34,8 @@ stop() {
 trap stop EXIT
 # The first run makes the prefix, with Wine's virtual desktop set in its registry.
 "$scripts/wine-run.sh" "$WINEPREFIX" "$bench/minimal_dialog_win32.exe" >/dev/null
-# A server that lingers from that run cannot be made persistent; the next one is.
+# The server that lingers from that run, this prefix's own, gives way to one that stays.
+wineserver -k 2>/dev/null || true
 wineserver -w
 wineserver -p
 
