@@ -69,10 +69,10 @@ public:
     bool IsReadOnly() const { return readOnly_; }
 
     // Puts the last completed copy in place under its target's name, replacing a file there,
-    // also one that came since the listing. Only after Settle has the copy before it arrived.
-    // Under Wine a rename costs about as much as copying a small file, so on Windows the move
-    // runs on a thread of the transfer's own while the caller copies the next file; elsewhere
-    // it is done before this returns.
+    // also one that came since the listing. The commit before must have been settled: one still
+    // on its way is waited for, and its outcome is lost. Under Wine a rename costs about as much as
+    // copying a small file, so on Windows the move runs on a thread of the transfer's own while the
+    // caller copies the next file; elsewhere it is done before this returns.
     void Commit();
     // Waits until the committed copy is in place. Returns why it could not be put there: the
     // copy is removed then and whatever stands at its target is untouched. Nothing is on its
