@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "platform/win32/FileHandle.h"
@@ -35,8 +36,13 @@ bool IsFolder(const fs::path& folder, std::wstring_view name, DWORD attributes) 
     return information && (information->dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-// The entry's own facts, from its record in the listing: a link stays a link.
-FileFacts FactsOfRecord(const FILE_ID_BOTH_DIR_INFO& record, DWORD volume) {
+// The entry's own facts, from its record in the listing: a link stays a link. A file system
+// without file identities (FAT, some media) lists them as 0, and then only the file itself can
+// tell which it is.
+std::optional<FileFacts> FactsOfRecord(const FILE_ID_BOTH_DIR_INFO& record, DWORD volume) {
+    if (record.FileId.QuadPart == 0) {
+        return std::nullopt;
+    }
     const bool isLink = (record.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
     const bool isFolder = (record.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
     return FileFacts{FileIdentity{volume, static_cast<std::uint64_t>(record.FileId.QuadPart)},

@@ -48,6 +48,16 @@ bool RenameOverReadOnly(const fs::path& from, const fs::path& target) {
     return false;
 }
 
+// Neither a folder nor a link, by the listing's facts or, where it had none, by the attributes.
+bool IsPlainFile(const FolderEntry& entry, const fs::path& file) {
+    if (entry.facts) {
+        return entry.facts->isRegular;
+    }
+    const DWORD attributes = ::GetFileAttributesW(SystemPath(file).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
+}
+
 // The copy of a read-only file is read-only, which DeleteFileW refuses; a file that a live
 // writer holds open stays.
 bool Remove(const fs::path& file) {
@@ -120,8 +130,11 @@ std::error_code StagingFile::CommitAs(const fs::path& target) {
 
 void StagingFile::RemoveAbandoned(const fs::path& folder, std::vector<FolderEntry>& entries) {
     std::erase_if(entries, [&folder](const FolderEntry& entry) {
-        return IsUniqueName(entry.name, kNamePrefix, kNameEnd) && entry.facts &&
-               entry.facts->isRegular && Remove(folder / WideFromText(entry.name));
+        if (!IsUniqueName(entry.name, kNamePrefix, kNameEnd)) {
+            return false;
+        }
+        const fs::path file = folder / WideFromText(entry.name);
+        return IsPlainFile(entry, file) && Remove(file);
     });
 }
 
