@@ -60,9 +60,10 @@ CopyResult CopyPlan::Read(const fs::path& sourceFolder) {
             continue;
         }
         const fs::path file = sourceFolder / PathFromText(entry.name);
-        // A plain file takes one look at its entry for type, identity and size; a large set
-        // spends most of its listing here. Only a link costs more looks.
-        std::optional<FileFacts> facts = FactsOfEntry(file, error);
+        // A plain file takes one look at its entry for type, identity and size, none where the
+        // listing brought them; a large set spends most of its listing here. Only a link costs
+        // more looks.
+        std::optional<FileFacts> facts = entry.facts ? entry.facts : FactsOfEntry(file, error);
         const bool isLink = facts && facts->isLink;
         if (isLink) {
             facts = FactsOf(file, error);

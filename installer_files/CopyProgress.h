@@ -16,11 +16,13 @@ public:
     virtual void FileStarted(const std::string& name, std::uint64_t bytesDone,
                              std::uint64_t bytesTotal) = 0;
 
-    // Called after every step of at most 1 MiB.
+    // Called after every step of the copy: of at most 1 MiB where the program copies the bytes
+    // itself, of the system's choosing where the system copies them (Windows). Wine's copy
+    // reports no steps, so there each file makes one step, once it is complete.
     virtual void BytesCopied(std::uint64_t bytesDone, std::uint64_t bytesTotal) = 0;
 
-    // Asked before each file and after each step that leaves the file unfinished; true stops
-    // the copy, dropping the unfinished file.
+    // Asked before each file and at each step; true stops the copy, and a file whose step
+    // found it true is dropped, also when that step brought its last byte.
     virtual bool CancelRequested() = 0;
 };
 

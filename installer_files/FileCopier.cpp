@@ -1,8 +1,10 @@
 #include "installer_files/FileCopier.h"
 
 #include <optional>
+#include <utility>
 
 #include "platform/FileSystem.h"
+#include "platform/FolderListing.h"
 
 namespace kitforge {
 
@@ -11,9 +13,20 @@ namespace fs = std::filesystem;
 CopyResult FileCopier::Run(const CopyPlan& plan, const fs::path& outputFolder) {
     written_.clear();
     readOnly_.clear();
+    committed_.reset();
     if (CopyResult prepared = PrepareOutput(plan, outputFolder); !prepared.Succeeded()) {
         return prepared;
     }
+    CopyResult copied = CopyAll(plan, outputFolder);
+    // However the copy ended, the file committed before is put in place; its failure comes
+    // first, as it happened first.
+    if (CopyResult settled = SettleCommitted(); !settled.Succeeded()) {
+        return settled;
+    }
+    return copied;
+}
+
+CopyResult FileCopier::CopyAll(const CopyPlan& plan, const fs::path& outputFolder) {
     bytesDone_ = 0;
     bytesTotal_ = plan.TotalBytes();
     for (const CopyEntry& entry : plan.Entries()) {
@@ -25,16 +38,33 @@ CopyResult FileCopier::Run(const CopyPlan& plan, const fs::path& outputFolder) {
         const FileTransfer::Placement placement = outputNames_.Contains(name)
                                                       ? FileTransfer::Placement::Replacement
                                                       : FileTransfer::Placement::NewFile;
+        // The file before may still be on its way into place while this one is copied.
         CopyResult copied = CopyOne(entry, plan.SourceFolder() / PathFromText(entry.name),
                                     {outputFolder / PathFromText(name), placement});
+        if (CopyResult settled = SettleCommitted(); !settled.Succeeded()) {
+            return settled;
+        }
         if (!copied.Succeeded()) {
             return copied;
         }
+        transfer_.Commit();
         outputNames_.Add(name);
-        written_.push_back(name);
-        if (transfer_.IsReadOnly()) {
-            readOnly_.push_back(name);
-        }
+        committed_ = Committed{entry.name, name, transfer_.IsReadOnly()};
+    }
+    return CopyResult::Success();
+}
+
+CopyResult FileCopier::SettleCommitted() {
+    if (!committed_) {
+        return CopyResult::Success();
+    }
+    const Committed committed = *std::exchange(committed_, std::nullopt);
+    if (const std::error_code error = transfer_.Settle()) {
+        return CopyResult::FileFailed(committed.sourceName, error);
+    }
+    written_.push_back(committed.name);
+    if (committed.readOnly) {
+        readOnly_.push_back(committed.name);
     }
     return CopyResult::Success();
 }
@@ -52,46 +82,36 @@ CopyResult FileCopier::PrepareOutput(const CopyPlan& plan, const fs::path& outpu
     if (error) {
         return CopyResult::FolderNotCreated(TextFromPath(outputFolder), error);
     }
-    // Before the names are read, so that what a killed copy left neither stays nor counts.
-    transfer_.EnterFolder(outputFolder);
     // Without the names, a copy could land beside a file it was meant to replace.
-    if (std::error_code unlisted = outputNames_.Read(outputFolder)) {
+    std::error_code unlisted;
+    std::vector<FolderEntry> entries = ListFolderEntries(outputFolder, unlisted);
+    if (unlisted) {
         return CopyResult::FolderUnreadable(TextFromPath(outputFolder), unlisted);
     }
+    // Before the names are taken, so that what a killed copy left neither stays nor counts.
+    transfer_.EnterFolder(outputFolder, entries);
+    outputNames_.Assign(entries);
     return CopyResult::Success();
 }
 
 CopyResult FileCopier::CopyOne(const CopyEntry& entry, const fs::path& source,
                                const Target& target) {
-    const std::string& name = entry.name;
-    if (std::error_code opened = transfer_.Open(source)) {
-        return CopyResult::FileFailed(name, opened);
-    }
-    if (!transfer_.IsRegularFile()) {
-        return CopyResult::FileFailed(name, "it is no longer a regular file");
-    }
-    // Only the file the plan checked is copied: a link put in its place since, to a file
-    // outside the source folder or anywhere else, is not followed.
-    if (transfer_.Identity() != entry.identity) {
-        return CopyResult::FileFailed(name, "another file has taken its place");
-    }
-    fileBytes_ = 0;
-    fileSize_ = transfer_.Size();
-    const std::error_code error = transfer_.CopyTo(
-        target.path, target.placement, [this](std::size_t bytes) { return StepDone(bytes); });
+    const std::error_code error =
+        transfer_.CopyTo(source, entry.identity, target.path, target.placement,
+                         [this](std::size_t bytes) { return StepDone(bytes); });
     if (error == std::errc::operation_canceled) {
         return CopyResult::Cancelled();
     }
-    return error ? CopyResult::FileFailed(name, error) : CopyResult::Success();
+    return error ? CopyResult::FileFailed(entry.name, error) : CopyResult::Success();
 }
 
-// Once a file's last byte is in, its copy is completed even if a cancel has come: the cancel
-// then takes effect before the next file.
+// A cancel that came before a step's bytes were in drops the file, also when that step
+// completes it; one that comes after the file's last byte takes effect before the next file.
 bool FileCopier::StepDone(std::size_t bytes) {
+    const bool cancelled = progress_.CancelRequested();
     bytesDone_ += bytes;
-    fileBytes_ += bytes;
     progress_.BytesCopied(bytesDone_, bytesTotal_);
-    return fileBytes_ >= fileSize_ || !progress_.CancelRequested();
+    return !cancelled;
 }
 
 }  // namespace kitforge

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,18 @@ private:
         FileTransfer::Placement placement;
     };
 
+    // A copy on its way into place: its names in the source and the output folder, and
+    // whether it is read-only.
+    struct Committed {
+        std::string sourceName;
+        std::string name;
+        bool readOnly = false;
+    };
+
     CopyResult PrepareOutput(const CopyPlan& plan, const std::filesystem::path& outputFolder);
+    CopyResult CopyAll(const CopyPlan& plan, const std::filesystem::path& outputFolder);
+    // Waits until the committed copy is in place and counts it as written.
+    CopyResult SettleCommitted();
     CopyResult CopyOne(const CopyEntry& entry, const std::filesystem::path& source,
                        const Target& target);
     bool StepDone(std::size_t bytes);
@@ -69,10 +81,9 @@ private:
     OutputFolderNames outputNames_;
     std::vector<std::string> written_;
     std::vector<std::string> readOnly_;
+    std::optional<Committed> committed_;
     std::uint64_t bytesDone_ = 0;
     std::uint64_t bytesTotal_ = 0;
-    std::uint64_t fileBytes_ = 0;
-    std::uint64_t fileSize_ = 0;
 };
 
 }  // namespace kitforge

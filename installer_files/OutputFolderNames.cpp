@@ -1,25 +1,20 @@
 #include "installer_files/OutputFolderNames.h"
 
 #include <string_view>
-#include <vector>
 
 #include "base/AsciiCase.h"
-#include "platform/FolderListing.h"
 
 namespace kitforge {
 
-std::error_code OutputFolderNames::Read(const std::filesystem::path& folder) {
+void OutputFolderNames::Assign(const std::vector<FolderEntry>& entries) {
     names_.clear();
     byFolded_.clear();
-    std::error_code error;
-    const std::vector<FolderEntry> entries = ListFolderEntries(folder, error);
     // The listing comes in byte order, so the first name stored for a folded name is the one
     // a lookup without regard to case chooses.
     for (const FolderEntry& entry : entries) {
         names_.insert(entry.name);
         byFolded_.emplace(FoldedAscii(entry.name), entry.name);
     }
-    return error;
 }
 
 const std::string& OutputFolderNames::NameFor(const std::string& name) const {

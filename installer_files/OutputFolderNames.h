@@ -1,10 +1,11 @@
 #pragma once
 
-#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
-#include <system_error>
+#include <vector>
+
+#include "platform/FolderListing.h"
 
 namespace kitforge {
 
@@ -19,9 +20,9 @@ namespace kitforge {
 // later replaces the earlier, and every lookup of the name finds the one file.
 class OutputFolderNames {
 public:
-    // Reads the names of the folder's entries, of every kind, replacing those read before.
-    // Returns the cause when the folder cannot be listed; the names are empty then.
-    std::error_code Read(const std::filesystem::path& folder);
+    // Takes the names of the folder's entries, of every kind, as ListFolderEntries gives them,
+    // in byte order, replacing those taken before.
+    void Assign(const std::vector<FolderEntry>& entries);
 
     // The name under which a file called name is written into the folder.
     const std::string& NameFor(const std::string& name) const;

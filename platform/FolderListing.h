@@ -1,16 +1,23 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "platform/FileSystem.h"
+
 namespace kitforge {
 
 // One entry of a folder: its name, and whether it is a folder (a link to a folder counts as one).
+// Where the system lists them with the names (Windows, on file systems that give files an
+// identity), also the facts of the entry itself, as FactsOfEntry gives them; elsewhere they are
+// left empty, to be looked up by whoever needs them.
 struct FolderEntry {
     std::string name;
     bool isFolder = false;
+    std::optional<FileFacts> facts;
 };
 
 // Lists every entry of the folder, dot files included, without "." and "..", sorted by name in

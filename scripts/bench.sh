@@ -9,16 +9,21 @@
 # The options-file benchmarks, Finish through the program and the copy alone run on Qt's
 # offscreen platform; the copy alone runs again, and the copy through the program and the
 # start-up run only, in a real X server (Xvfb) with a window manager (openbox), started here
-# for the run and stopped at its end.
+# for the run and stopped at its end.. The
+# Windows program's start and copy run under Wine on that display (scripts/bench-windows.sh).
 # Usage: scripts/bench.sh
-# The build goes to build/release; set KITFORGE_BENCH_BUILD_DIR to build elsewhere with the
-# same preset.
+# The build goes to build/release and build/windows; set KITFORGE_BENCH_BUILD_DIR and
+# KITFORGE_BENCH_WINDOWS_DIR to build elsewhere with the same presets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${KITFORGE_BENCH_BUILD_DIR:-build/release}
 
 cmake --preset release -B "$build_dir" >/dev/null
 cmake --build "$build_dir" -j "$(nproc)" --target benchmarks
+# The Windows program's benchmarks, run under Wine on the same display.
+windows_dir=${KITFORGE_BENCH_WINDOWS_DIR:-build/windows}
+cmake --preset windows -B "$windows_dir" >/dev/null
+cmake --build "$windows_dir" -j "$(nproc)" --target benchmarks_win32
 
 work=$(mktemp -d)
 server_pid=
@@ -97,6 +102,7 @@ QT_QPA_PLATFORM=xcb run "$build_dir/bench/copy_bench"
 run scripts/bench-copy-window.sh "$build_dir/bench/copy_to_settings_probe"
 QT_QPA_PLATFORM=xcb KITFORGE_STARTUP_GOAL=1.05x run scripts/bench-startup.sh \
     "$build_dir/bench/startup_probe" "$build_dir/bench/minimal_dialog" 100
+run scripts/bench-windows.sh "$windows_dir" "$build_dir/bench/copy_to_settings_probe"
 
 echo
 echo "== Ratios"

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <memory>
+#include <utility>
 
 #include "platform/posix/DataCopier.h"
 #include "platform/posix/FileHandle.h"
@@ -35,11 +37,6 @@ std::error_code CopyAttributes(int to, const struct stat& source) {
 
 }  // namespace
 
-struct FileTransfer::Source {
-    FileHandle file;
-    struct stat status {};
-};
-
 struct FileTransfer::Buffers {
     DataCopier data;
 };
@@ -56,14 +53,21 @@ struct FileTransfer::FolderHold {
 
 static_assert(FileTransfer::kStepBytes == DataCopier::kStepBytes);
 
+// The last completed copy and its target, and how its commit went; the commit is made at once.
+struct FileTransfer::Commits {
+    std::unique_ptr<StagingFile> copy;
+    fs::path target;
+    std::error_code result;
+};
+
 FileTransfer::FileTransfer()
-    : source_(std::make_unique<Source>()),
-      buffers_(std::make_unique<Buffers>()),
-      folder_(std::make_unique<FolderHold>()) {}
+    : buffers_(std::make_unique<Buffers>()),
+      folder_(std::make_unique<FolderHold>()),
+      commits_(std::make_unique<Commits>()) {}
 
 FileTransfer::~FileTransfer() = default;
 
-void FileTransfer::EnterFolder(const fs::path& folder) {
+void FileTransfer::EnterFolder(const fs::path& folder, std::vector<FolderEntry>& entries) {
     // The share of an earlier folder goes first: held by this process, it would keep the
     // exclusive lock from this transfer as from any other.
     folder_->folder = FileHandle();
@@ -73,7 +77,7 @@ void FileTransfer::EnterFolder(const fs::path& folder) {
         return;
     }
     if (::flock(folder_->folder.Get(), LOCK_EX | LOCK_NB) == 0) {
-        StagingFile::RemoveAbandoned(folder);
+        StagingFile::RemoveAbandoned(folder, entries);
     }
     // Also turns the exclusive lock into a share. Never waited for, so another process holding
     // the folder cannot stall the copy; without the share, only a cleanup that another transfer
@@ -85,50 +89,53 @@ void FileTransfer::EnterFolder(const fs::path& folder) {
     }
 }
 
-std::error_code FileTransfer::Open(const fs::path& source) {
-    source_ = std::make_unique<Source>();
+std::error_code FileTransfer::CopyTo(const fs::path& source, const FileIdentity& identity,
+                                     const fs::path& target, Placement placement,
+                                     const StepDone& stepDone) {
     // A pipe put in place of a planned file must not block the open.
-    source_->file =
-        FileHandle(::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (!source_->file.IsOpen() || ::fstat(source_->file.Get(), &source_->status) != 0) {
+    const FileHandle from(::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    struct stat status {};
+    if (!from.IsOpen() || ::fstat(from.Get(), &status) != 0) {
         return LastError();
     }
+    if (!S_ISREG(status.st_mode)) {
+        return MakeErrorCode(SourceChange::NotRegularFile);
+    }
+    // Only the file the caller planned is copied: a link put in its place since, to a file
+    // outside the source folder or anywhere else, is not followed.
+    if (FileIdentity{static_cast<std::uint64_t>(status.st_dev),
+                     static_cast<std::uint64_t>(status.st_ino)} != identity) {
+        return MakeErrorCode(SourceChange::OtherFile);
+    }
+    auto copy = std::make_unique<StagingFile>();
+    std::error_code error = copy->Create(target.parent_path(), placement == Placement::NewFile
+                                                                   ? folder_->newFiles
+                                                                   : StagingFile::Kind::Named);
+    if (!error) {
+        error = buffers_->data.Copy(from.Get(), copy->Fd(),
+                                    static_cast<std::uint64_t>(status.st_size), stepDone);
+    }
+    if (!error) {
+        error = CopyAttributes(copy->Fd(), status);
+    }
+    if (error) {
+        return error;
+    }
+    commits_->copy = std::move(copy);
+    commits_->target = target;
+    readOnly_ = (status.st_mode & S_IWUSR) == 0;
     return {};
 }
 
-bool FileTransfer::IsRegularFile() const {
-    return S_ISREG(source_->status.st_mode);
-}
-
-std::uint64_t FileTransfer::Size() const {
-    return static_cast<std::uint64_t>(source_->status.st_size);
-}
-
-bool FileTransfer::IsReadOnly() const {
-    return (source_->status.st_mode & S_IWUSR) == 0;
-}
-
-FileIdentity FileTransfer::Identity() const {
-    return FileIdentity{static_cast<std::uint64_t>(source_->status.st_dev),
-                        static_cast<std::uint64_t>(source_->status.st_ino)};
-}
-
-std::error_code FileTransfer::CopyTo(const fs::path& target, Placement placement,
-                                     const StepDone& stepDone) {
-    StagingFile copy;
-    std::error_code error =
-        copy.Create(target.parent_path(),
-                    placement == Placement::NewFile ? folder_->newFiles : StagingFile::Kind::Named);
-    if (!error) {
-        error = buffers_->data.Copy(source_->file.Get(), copy.Fd(), Size(), stepDone);
+void FileTransfer::Commit() {
+    if (commits_->copy) {
+        commits_->result = commits_->copy->CommitAs(commits_->target);
+        commits_->copy.reset();
     }
-    if (!error) {
-        error = CopyAttributes(copy.Fd(), source_->status);
-    }
-    if (!error) {
-        error = copy.CommitAs(target);
-    }
-    return error;
+}
+
+std::error_code FileTransfer::Settle() {
+    return std::exchange(commits_->result, {});
 }
 
 }  // namespace kitforge

@@ -16,7 +16,7 @@ std::vector<FolderEntry> ListFolderEntries(const fs::path& folder, std::error_co
         // cost a look at their target.
         std::error_code typeError;
         const bool isFolder = it->is_directory(typeError);
-        entries.push_back({TextFromPath(it->path().filename()), isFolder});
+        entries.push_back({TextFromPath(it->path().filename()), isFolder, std::nullopt});
     }
     if (error) {
         return {};

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -130,9 +131,16 @@ bool StagingFile::UnnamedFilesWorkIn(const std::filesystem::path& folder) {
     return !trial.Create(folder, Kind::Unnamed) && trial.IsUnnamed() && !trial.NameInFolder(folder);
 }
 
-void StagingFile::RemoveAbandoned(const std::filesystem::path& folder) {
-    RemoveLeftoverFiles(folder.string(), [](std::string_view name) {
-        return IsUniqueName(name, kNamePrefix, kNameEnd);
+void StagingFile::RemoveAbandoned(const std::filesystem::path& folder,
+                                  std::vector<FolderEntry>& entries) {
+    std::erase_if(entries, [&folder](const FolderEntry& entry) {
+        if (!IsUniqueName(entry.name, kNamePrefix, kNameEnd)) {
+            return false;
+        }
+        const std::string path = (folder / entry.name).string();
+        struct stat status {};
+        return ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+               ::unlink(path.c_str()) == 0;
     });
 }
 

@@ -2,8 +2,11 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "platform/posix/FileHandle.h"
+
+#include "platform/FolderListing.h"
 
 namespace kitforge {
 
@@ -41,10 +44,12 @@ public:
     std::error_code CommitAs(const std::filesystem::path& target);
 
     // Removes from the folder the regular files named ".kitforge-copy-XXXXXX.tmp", XXXXXX six
-    // letters or digits: what copies killed before their rename left. Links and folders of such
-    // names stay, and so do files of any other name. Only safe while no other copy writes into
-    // the folder, which FileTransfer::EnterFolder sees to.
-    static void RemoveAbandoned(const std::filesystem::path& folder);
+    // letters or digits, among its entries as just listed, and takes them out of entries: what
+    // copies killed before their rename left. Links and folders of such names stay, and so do
+    // files of any other name. Only safe while no other copy writes into the folder, which
+    // FileTransfer::EnterFolder sees to.
+    static void RemoveAbandoned(const std::filesystem::path& folder,
+                                std::vector<FolderEntry>& entries);
 
     // Whether this process can make an unnamed file in the folder and link it under a name
     // there: tried with a file that is removed again at once. Some systems make unnamed files

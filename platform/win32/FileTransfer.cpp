@@ -2,7 +2,11 @@
 
 #include <windows.h>
 
-#include <algorithm>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 #include "platform/win32/FileHandle.h"
 #include "platform/win32/StagingFile.h"
@@ -14,68 +18,63 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The attributes that a file's basic information sets; the others (folder, compressed,
-// encrypted, sparse, reparse point) belong to how the file is stored, not to its contents.
-constexpr DWORD kSettableAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
-                                      FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
-                                      FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_OFFLINE |
-                                      FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+// What the progress routine of one file's copy works with, and what it found.
+struct CopyRun {
+    const FileIdentity& identity;
+    const FileTransfer::StepDone& stepDone;
+    std::uint64_t reported = 0;
+    std::error_code refused;
+    bool stopped = false;
+};
 
-// The source's attributes, read-only, hidden, system and archive among them, as its permission
-// bits go along elsewhere, and its access and modification times. Windows sets no time of its
-// own on this handle once these are set.
-std::error_code CopyAttributes(HANDLE to, const BY_HANDLE_FILE_INFORMATION& source) {
-    FILE_BASIC_INFO basic{};
-    basic.LastAccessTime.LowPart = source.ftLastAccessTime.dwLowDateTime;
-    basic.LastAccessTime.HighPart = static_cast<LONG>(source.ftLastAccessTime.dwHighDateTime);
-    basic.LastWriteTime.LowPart = source.ftLastWriteTime.dwLowDateTime;
-    basic.LastWriteTime.HighPart = static_cast<LONG>(source.ftLastWriteTime.dwHighDateTime);
-    const DWORD attributes = source.dwFileAttributes & kSettableAttributes;
-    basic.FileAttributes = attributes != 0 ? attributes : FILE_ATTRIBUTE_NORMAL;
-    if (::SetFileInformationByHandle(to, FileBasicInfo, &basic, sizeof basic) == 0) {
+// The system opens the source itself; its handle shows, before any byte is copied, whether the
+// file under the name is still the one planned.
+std::error_code CheckSource(HANDLE source, const FileIdentity& identity) {
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (::GetFileInformationByHandle(source, &information) == 0) {
         return LastSystemError();
+    }
+    if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ||
+        ::GetFileType(source) != FILE_TYPE_DISK) {
+        return MakeErrorCode(SourceChange::NotRegularFile);
+    }
+    if (IdentityOfInformation(information) != identity) {
+        return MakeErrorCode(SourceChange::OtherFile);
     }
     return {};
 }
 
+DWORD CALLBACK ReportProgress(LARGE_INTEGER /*totalSize*/, LARGE_INTEGER totalCopied,
+                              LARGE_INTEGER /*streamSize*/, LARGE_INTEGER /*streamCopied*/,
+                              DWORD stream, DWORD reason, HANDLE source, HANDLE /*target*/,
+                              LPVOID context) {
+    auto& run = *static_cast<CopyRun*>(context);
+    if (reason == CALLBACK_STREAM_SWITCH) {
+        if (stream == 1) {
+            run.refused = CheckSource(source, run.identity);
+        }
+        return run.refused ? PROGRESS_CANCEL : PROGRESS_CONTINUE;
+    }
+    const auto copied = static_cast<std::uint64_t>(totalCopied.QuadPart);
+    if (copied > run.reported) {
+        const auto step = static_cast<std::size_t>(copied - run.reported);
+        run.reported = copied;
+        if (!run.stepDone(step)) {
+            run.stopped = true;
+            return PROGRESS_CANCEL;
+        }
+    }
+    return PROGRESS_CONTINUE;
+}
+
+std::uint64_t SizeOf(const WIN32_FILE_ATTRIBUTE_DATA& data) {
+    return (std::uint64_t{data.nFileSizeHigh} << 32U) | data.nFileSizeLow;
+}
+
 }  // namespace
 
-struct FileTransfer::Source {
-    FileHandle file;
-    BY_HANDLE_FILE_INFORMATION information{};
-};
-
-// One buffer of a step's size, read into and written from; Windows has no copy between two
-// open files that reports its steps (and Wine's CopyFileExW reports none at all).
-struct FileTransfer::Buffers {
-    std::unique_ptr<char[]> data;
-
-    std::error_code Copy(HANDLE from, HANDLE to, std::uint64_t size, const StepDone& stepDone) {
-        if (!data) {
-            data = std::make_unique_for_overwrite<char[]>(kStepBytes);
-        }
-        // Stopping at the known size spares each file a last read that only finds the end.
-        for (std::uint64_t left = size; left > 0;) {
-            const auto wanted = static_cast<DWORD>(std::min<std::uint64_t>(left, kStepBytes));
-            DWORD copied = 0;
-            if (::ReadFile(from, data.get(), wanted, &copied, nullptr) == 0) {
-                return LastSystemError();
-            }
-            if (copied == 0) {
-                return {};
-            }
-            DWORD written = 0;
-            if (::WriteFile(to, data.get(), copied, &written, nullptr) == 0 || written != copied) {
-                return LastSystemError();
-            }
-            left -= copied;
-            if (!stepDone(copied)) {
-                return std::make_error_code(std::errc::operation_canceled);
-            }
-        }
-        return {};
-    }
-};
+// The system's copy keeps buffers of its own.
+struct FileTransfer::Buffers {};
 
 // Every transfer writing into a folder holds the folder open for adding files, sharing every
 // use with others, and only one that can open the folder while refusing to share it with such
@@ -88,14 +87,87 @@ struct FileTransfer::FolderHold {
     FileHandle folder;
 };
 
+// The last completed copy, and the thread that moves committed copies into place one at a time
+// while the caller goes on copying: under Wine a rename costs about as much as copying a small
+// file, and most of it beside the next copy's bytes.
+struct FileTransfer::Commits {
+    std::unique_ptr<StagingFile> copy;
+    fs::path target;
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::unique_ptr<StagingFile> moving;
+    fs::path movingTarget;
+    std::error_code result;
+    bool busy = false;
+    bool quit = false;
+    std::thread mover;
+
+    Commits() = default;
+    Commits(const Commits&) = delete;
+    Commits& operator=(const Commits&) = delete;
+
+    ~Commits() {
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [this] { return !busy; });
+            quit = true;
+        }
+        changed.notify_all();
+        if (mover.joinable()) {
+            mover.join();
+        }
+    }
+
+    void Start() {
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [this] { return !busy; });
+            moving = std::move(copy);
+            movingTarget = target;
+            busy = true;
+        }
+        changed.notify_all();
+        if (!mover.joinable()) {
+            mover = std::thread([this] { Move(); });
+        }
+    }
+
+    std::error_code Wait() {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return !busy; });
+        return std::exchange(result, {});
+    }
+
+    void Move() {
+        std::unique_lock lock(mutex);
+        while (true) {
+            changed.wait(lock, [this] { return moving != nullptr || quit; });
+            if (moving == nullptr) {
+                return;
+            }
+            std::unique_ptr<StagingFile> file = std::move(moving);
+            const fs::path to = movingTarget;
+            lock.unlock();
+            std::error_code moved = file->CommitAs(to);
+            // A copy that could not be moved is removed here, before the caller hears of it.
+            file.reset();
+            lock.lock();
+            result = moved;
+            busy = false;
+            changed.notify_all();
+        }
+    }
+};
+
 FileTransfer::FileTransfer()
-    : source_(std::make_unique<Source>()),
-      buffers_(std::make_unique<Buffers>()),
-      folder_(std::make_unique<FolderHold>()) {}
+    : buffers_(std::make_unique<Buffers>()),
+      folder_(std::make_unique<FolderHold>()),
+      commits_(std::make_unique<Commits>()) {}
 
 FileTransfer::~FileTransfer() = default;
 
-void FileTransfer::EnterFolder(const fs::path& folder) {
+void FileTransfer::EnterFolder(const fs::path& folder, std::vector<FolderEntry>& entries) {
     // The share of an earlier folder goes first: held by this process, it would keep the
     // exclusive open from this transfer as from any other.
     folder_->folder = FileHandle();
@@ -105,7 +177,7 @@ void FileTransfer::EnterFolder(const fs::path& folder) {
     if (const FileHandle alone =
             openFolder(FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_DELETE);
         alone.IsOpen()) {
-        StagingFile::RemoveAbandoned(folder);
+        StagingFile::RemoveAbandoned(folder, entries);
     }
     // Taken once the cleanup's handle is closed. Without the share, only a cleanup that
     // another transfer makes meanwhile could take a temporary file of this one, and that copy
@@ -113,54 +185,49 @@ void FileTransfer::EnterFolder(const fs::path& folder) {
     folder_->folder = openFolder(FILE_ADD_FILE, kShareAll);
 }
 
-std::error_code FileTransfer::Open(const fs::path& source) {
-    source_ = std::make_unique<Source>();
-    // Folders open too, so that one put in place of a planned file is reported as such.
-    source_->file = FileHandle::Open(source, GENERIC_READ, kShareAll, OPEN_EXISTING,
-                                     FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_SEQUENTIAL_SCAN);
-    if (!source_->file.IsOpen()) {
+// Windows has no file without a name, so a new file is staged under a temporary name as a
+// replacement is. The source is opened by the system's copy alone: where that copy reports its
+// steps (Windows), the first report checks the file; Wine's copy reports none, and Wine shows
+// links as the files they lead to, so there the copy takes the file under the name.
+std::error_code FileTransfer::CopyTo(const fs::path& source, const FileIdentity& identity,
+                                     const fs::path& target, Placement /*placement*/,
+                                     const StepDone& stepDone) {
+    auto copy = std::make_unique<StagingFile>();
+    CopyRun run{
+        .identity = identity, .stepDone = stepDone, .reported = 0, .refused = {}, .stopped = false};
+    if (std::error_code error =
+            copy->CopyFrom(source, target.parent_path(), ReportProgress, &run)) {
+        if (run.refused) {
+            return run.refused;
+        }
+        return run.stopped || error == SystemError(ERROR_REQUEST_ABORTED)
+                   ? std::make_error_code(std::errc::operation_canceled)
+                   : error;
+    }
+    const auto attributes = copy->Attributes();
+    if (!attributes) {
         return LastSystemError();
     }
-    const auto information = source_->file.Information();
-    if (!information) {
-        return LastSystemError();
+    // What the system's copy did not report comes as one last step.
+    if (const std::uint64_t size = SizeOf(*attributes); size > run.reported) {
+        if (!stepDone(static_cast<std::size_t>(size - run.reported))) {
+            return std::make_error_code(std::errc::operation_canceled);
+        }
     }
-    source_->information = *information;
+    commits_->copy = std::move(copy);
+    commits_->target = target;
+    readOnly_ = (attributes->dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
     return {};
 }
 
-bool FileTransfer::IsRegularFile() const {
-    return source_->file.IsOpen() && kitforge::IsRegularFile(source_->file, source_->information);
-}
-
-std::uint64_t FileTransfer::Size() const {
-    return SizeOfInformation(source_->information);
-}
-
-FileIdentity FileTransfer::Identity() const {
-    return IdentityOfInformation(source_->information);
-}
-
-bool FileTransfer::IsReadOnly() const {
-    return (source_->information.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
-}
-
-// Windows has no file without a name, so a new file is staged under a temporary name as a
-// replacement is.
-std::error_code FileTransfer::CopyTo(const fs::path& target, Placement /*placement*/,
-                                     const StepDone& stepDone) {
-    StagingFile copy;
-    std::error_code error = copy.Create(target.parent_path());
-    if (!error) {
-        error = buffers_->Copy(source_->file.Get(), copy.Get(), Size(), stepDone);
+void FileTransfer::Commit() {
+    if (commits_->copy) {
+        commits_->Start();
     }
-    if (!error) {
-        error = CopyAttributes(copy.Get(), source_->information);
-    }
-    if (!error) {
-        error = copy.CommitAs(target);
-    }
-    return error;
+}
+
+std::error_code FileTransfer::Settle() {
+    return commits_->Wait();
 }
 
 }  // namespace kitforge

@@ -3,8 +3,10 @@
 #include <string_view>
 
 #include "platform/win32/LeftoverFiles.h"
+#include "platform/win32/SystemCopy.h"
 #include "platform/win32/SystemError.h"
 #include "platform/win32/SystemPath.h"
+#include "platform/win32/WideText.h"
 
 namespace kitforge {
 
@@ -46,31 +48,71 @@ bool RenameOverReadOnly(const fs::path& from, const fs::path& target) {
     return false;
 }
 
+// Neither a folder nor a link, by the listing's facts or, where it had none, by the attributes.
+bool IsPlainFile(const FolderEntry& entry, const fs::path& file) {
+    if (entry.facts) {
+        return entry.facts->isRegular;
+    }
+    const DWORD attributes = ::GetFileAttributesW(SystemPath(file).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
+}
+
+// The copy of a read-only file is read-only, which DeleteFileW refuses; a file that a live
+// writer holds open stays.
+bool Remove(const fs::path& file) {
+    const std::wstring path = SystemPath(file);
+    if (::DeleteFileW(path.c_str()) != 0) {
+        return true;
+    }
+    return ::GetLastError() == ERROR_ACCESS_DENIED &&
+           ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL) != 0 &&
+           ::DeleteFileW(path.c_str()) != 0;
+}
+
 }  // namespace
 
 StagingFile::~StagingFile() {
-    file_.Close();
     if (!committed_ && !path_.empty()) {
-        ::DeleteFileW(SystemPath(path_).c_str());
+        Remove(path_);
     }
 }
 
-std::error_code StagingFile::Create(const fs::path& folder) {
-    const auto create = [this](const fs::path& candidate) {
-        // Attributes are set through this handle once the data is in.
-        file_ = FileHandle::Open(candidate, GENERIC_WRITE | FILE_WRITE_ATTRIBUTES, 0, CREATE_NEW);
-        return file_.IsOpen();
+std::error_code StagingFile::CopyFrom(const fs::path& source, const fs::path& folder,
+                                      LPPROGRESS_ROUTINE progress, void* context) {
+    const std::wstring from = SystemPath(source);
+    // The system's copy makes the file itself and refuses a name that exists: one look for a
+    // free name, as the copy into the target's own name takes.
+    const auto copy = [&](const fs::path& candidate) {
+        path_ = candidate;
+        if (SystemCopy()(from.c_str(), SystemPath(candidate).c_str(), progress, context, nullptr,
+                         COPY_FILE_FAIL_IF_EXISTS) != 0) {
+            return true;
+        }
+        const DWORD error = ::GetLastError();
+        if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) {
+            // Another file's name, which the destructor must leave alone.
+            path_.clear();
+        }
+        ::SetLastError(error);
+        return false;
     };
-    if (!MakeUniqueFile(folder, kNamePrefix, kNameEnd, create, path_)) {
+    fs::path made;
+    if (!MakeUniqueFile(folder, kNamePrefix, kNameEnd, copy, made)) {
         return LastSystemError();
     }
     return {};
 }
 
-std::error_code StagingFile::CommitAs(const fs::path& target) {
-    if (!file_.Close()) {
-        return LastSystemError();
+std::optional<WIN32_FILE_ATTRIBUTE_DATA> StagingFile::Attributes() const {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (::GetFileAttributesExW(SystemPath(path_).c_str(), GetFileExInfoStandard, &data) == 0) {
+        return std::nullopt;
     }
+    return data;
+}
+
+std::error_code StagingFile::CommitAs(const fs::path& target) {
     if (::MoveFileExW(SystemPath(path_).c_str(), SystemPath(target).c_str(),
                       MOVEFILE_REPLACE_EXISTING) == 0) {
         const DWORD error = ::GetLastError();
@@ -86,9 +128,14 @@ std::error_code StagingFile::CommitAs(const fs::path& target) {
     return {};
 }
 
-void StagingFile::RemoveAbandoned(const fs::path& folder) {
-    RemoveLeftoverFiles(
-        folder, [](std::string_view name) { return IsUniqueName(name, kNamePrefix, kNameEnd); });
+void StagingFile::RemoveAbandoned(const fs::path& folder, std::vector<FolderEntry>& entries) {
+    std::erase_if(entries, [&folder](const FolderEntry& entry) {
+        if (!IsUniqueName(entry.name, kNamePrefix, kNameEnd)) {
+            return false;
+        }
+        const fs::path file = folder / WideFromText(entry.name);
+        return IsPlainFile(entry, file) && Remove(file);
+    });
 }
 
 }  // namespace kitforge

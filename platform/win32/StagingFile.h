@@ -3,17 +3,19 @@
 #include <windows.h>
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
+#include <vector>
 
-#include "platform/win32/FileHandle.h"
+#include "platform/FolderListing.h"
 
 namespace kitforge {
 
-// A new file under a unique name ".kitforge-copy-XXXXXX.tmp" in a folder, written through
-// Get() and then renamed into place by CommitAs. Until it is committed, destroying it closes and
-// removes it, so an abandoned copy never leaves a partial file behind, neither under its own
-// name nor the target's. A process killed while it writes leaves the file under its own name,
-// which RemoveAbandoned takes away.
+// A copy of a file under a unique name ".kitforge-copy-XXXXXX.tmp" in a folder, made by the
+// system's copy (SystemCopy) and then renamed into place by CommitAs. Until it is committed,
+// destroying it removes it, so an abandoned copy never leaves a partial file behind, neither
+// under its own name nor the target's. A process killed while it copies leaves the file under
+// its own name, which RemoveAbandoned takes away.
 class StagingFile {
 public:
     StagingFile() = default;
@@ -22,23 +24,29 @@ public:
     StagingFile(const StagingFile&) = delete;
     StagingFile& operator=(const StagingFile&) = delete;
 
-    // Creates the file, empty. Returns the cause when the folder does not allow it.
-    std::error_code Create(const std::filesystem::path& folder);
+    // Copies source into a new file of that naming in folder, with the source's attributes and
+    // times, which the system's copy carries; progress and context go to the system's copy.
+    // Returns the cause when the copy fails, ERROR_REQUEST_ABORTED's when progress stopped it.
+    std::error_code CopyFrom(const std::filesystem::path& source,
+                             const std::filesystem::path& folder, LPPROGRESS_ROUTINE progress,
+                             void* context);
 
-    HANDLE Get() const { return file_.Get(); }
+    // The attributes and size of the copy; nothing when they cannot be read.
+    std::optional<WIN32_FILE_ATTRIBUTE_DATA> Attributes() const;
 
-    // Closes the file and renames it to target, replacing a file there in one step. On failure
-    // the file is still removed by the destructor and whatever stands at target is untouched.
+    // Renames the copy to target, replacing a file there in one step. On failure the copy is
+    // still removed by the destructor and whatever stands at target is untouched.
     std::error_code CommitAs(const std::filesystem::path& target);
 
     // Removes from the folder the regular files named ".kitforge-copy-XXXXXX.tmp", XXXXXX six
-    // letters or digits: what copies killed before their rename left. Links and folders of such
-    // names stay, and so do files of any other name. Only safe while no other copy writes into
-    // the folder, which FileTransfer::EnterFolder sees to.
-    static void RemoveAbandoned(const std::filesystem::path& folder);
+    // letters or digits, among its entries as just listed, and takes them out of entries: what
+    // copies killed before their rename left. Links and folders of such names stay, and so do
+    // files of any other name. Only safe while no other copy writes into the folder, which
+    // FileTransfer::EnterFolder sees to.
+    static void RemoveAbandoned(const std::filesystem::path& folder,
+                                std::vector<FolderEntry>& entries);
 
 private:
-    FileHandle file_;
     std::filesystem::path path_;
     bool committed_ = false;
 };

@@ -11,6 +11,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <thread>
 
 namespace kitforge {
 namespace {
@@ -22,6 +23,11 @@ constexpr std::chrono::milliseconds kPumpInterval{30};
 
 // Ends the messages that one pump handles.
 constexpr UINT kPumpMarker = WM_APP + 2;
+// From the work's thread: the work is over, or held and to be shown as it stands.
+constexpr UINT kWorkDone = WM_APP + 3;
+constexpr UINT kShowReports = WM_APP + 4;
+// How often the window paints what the work on its own thread reported.
+constexpr UINT_PTR kPaintTimer = 1;
 // A bound on the messages of one pump, should the marker be taken by a loop inside a handler.
 constexpr int kMostMessages = 1000;
 
@@ -49,15 +55,16 @@ Win32ProgressWindow*& OpenWindow() {
     return window;
 }
 
-// Set by tests only; the program never holds its work.
-bool& HoldRequested() {
-    static bool hold = false;
+// Set by tests only; the program never holds its work. Read by the work's thread.
+std::atomic<bool>& HoldRequested() {
+    static std::atomic<bool> hold = false;
     return hold;
 }
 
 }  // namespace
 
-Win32ProgressWindow::Win32ProgressWindow(HWND owner, std::string_view title) : owner_(owner) {
+Win32ProgressWindow::Win32ProgressWindow(HWND owner, std::string_view title)
+    : owner_(owner), userInterfaceThread_(GetCurrentThreadId()) {
     const Win32DialogTemplate bytes(kTemplate);
     window_ = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), bytes.Data(), owner,
                                          DialogProcedure, reinterpret_cast<LPARAM>(this));
@@ -101,6 +108,14 @@ INT_PTR CALLBACK Win32ProgressWindow::DialogProcedure(HWND window, UINT message,
         self->RequestCancel();
         return TRUE;
     }
+    if ((message == WM_TIMER && wParam == kPaintTimer) || message == kShowReports) {
+        self->ShowReports();
+        return TRUE;
+    }
+    if (message == kWorkDone && self->workLoop_ != nullptr) {
+        self->workLoop_->End(0);
+        return TRUE;
+    }
     return FALSE;
 }
 
@@ -129,6 +144,7 @@ void Win32ProgressWindow::Show() {
     }
     ShowWindow(window_, SW_SHOW);
     SetFocus(GetDlgItem(window_, kIdCancel));
+    ShowReports();
     HandlePending();
     lastPump_ = std::chrono::steady_clock::now();
 }
@@ -144,26 +160,91 @@ void Win32ProgressWindow::Hide() {
     }
 }
 
+bool Win32ProgressWindow::OnWorkThread() const {
+    return GetCurrentThreadId() != userInterfaceThread_;
+}
+
+// The controls take the reports only when the window paints: a label or bar set at every
+// report would cost a sent message each, many times between two paints.
 void Win32ProgressWindow::SetFileName(std::string_view name) {
-    SetDlgItemTextW(window_, kFileLabel, WideFromText(name).c_str());
+    {
+        const std::lock_guard lock(mutex_);
+        fileName_ = name;
+    }
     fileChanged_ = true;
+    // A held window stands still for the user to read, so what it is told shows at once.
+    if (!OnWorkThread() && Held()) {
+        ShowReports();
+    }
 }
 
 void Win32ProgressWindow::SetFraction(double fraction) {
-    const int position = static_cast<int>(std::clamp(fraction, 0.0, 1.0) * kBarSteps);
-    SendMessageW(bar_, PBM_SETPOS, static_cast<WPARAM>(position), 0);
+    {
+        const std::lock_guard lock(mutex_);
+        steps_ = static_cast<int>(std::clamp(fraction, 0.0, 1.0) * kBarSteps);
+    }
+    if (!OnWorkThread() && Held()) {
+        ShowReports();
+    }
 }
 
 void Win32ProgressWindow::Pump() {
-    const auto now = std::chrono::steady_clock::now();
-    if (now - lastPump_ >= kPumpInterval) {
-        HandlePending();
-        lastPump_ = std::chrono::steady_clock::now();
+    if (!OnWorkThread()) {
+        if (const auto now = std::chrono::steady_clock::now(); now - lastPump_ >= kPumpInterval) {
+            ShowReports();
+            HandlePending();
+            lastPump_ = std::chrono::steady_clock::now();
+        }
     }
     if (fileChanged_) {
         fileChanged_ = false;
         WaitWhileHeld();
     }
+}
+
+void Win32ProgressWindow::ShowReports() {
+    std::string name;
+    int steps = 0;
+    {
+        const std::lock_guard lock(mutex_);
+        name = fileName_;
+        steps = steps_;
+    }
+    if (window_ == nullptr) {
+        return;
+    }
+    if (name != shownName_) {
+        SetDlgItemTextW(window_, kFileLabel, WideFromText(name).c_str());
+        shownName_ = std::move(name);
+    }
+    if (steps != shownSteps_) {
+        SendMessageW(bar_, PBM_SETPOS, static_cast<WPARAM>(steps), 0);
+        shownSteps_ = steps;
+    }
+}
+
+// The work starts first, as showing waits for the window system; the window is modal before
+// this thread takes any input. The work reaches this thread only through its reports and the
+// message at its end.
+void Win32ProgressWindow::RunWork(const std::function<void()>& work) {
+    if (window_ == nullptr) {
+        ProgressWindow::RunWork(work);
+        return;
+    }
+    Win32ModalLoop loop;
+    workLoop_ = &loop;
+    std::thread worker([this, &work] {
+        work();
+        PostMessageW(window_, kWorkDone, 0, 0);
+    });
+    Show();
+    SetTimer(window_, kPaintTimer, static_cast<UINT>(kPumpInterval.count()), nullptr);
+    loop.Run();
+    KillTimer(window_, kPaintTimer);
+    // A quit ends the loop early; the work still runs to its end first.
+    worker.join();
+    workLoop_ = nullptr;
+    ShowReports();
 }
 
 void Win32ProgressWindow::HandlePending() {
@@ -207,6 +288,8 @@ bool Win32ProgressWindow::Dispatch(MSG& message) {
 
 void Win32ProgressWindow::EndWork() {
     HoldRequested() = false;
+    // A warning about the last file may follow, over this window.
+    ShowReports();
 }
 
 HWND Win32ProgressWindow::CancelButton() const {
@@ -218,13 +301,13 @@ std::string Win32ProgressWindow::Title() const {
 }
 
 std::string Win32ProgressWindow::FileName() const {
-    return window_ != nullptr ? TextFromWide(WindowTextOf(GetDlgItem(window_, kFileLabel)))
-                              : std::string();
+    const std::lock_guard lock(mutex_);
+    return fileName_;
 }
 
 int Win32ProgressWindow::Percent() const {
-    const auto position = static_cast<int>(SendMessageW(bar_, PBM_GETPOS, 0, 0));
-    return position * 100 / kBarSteps;
+    const std::lock_guard lock(mutex_);
+    return steps_ * 100 / kBarSteps;
 }
 
 Win32ProgressWindow* Win32ProgressWindow::Open() {
@@ -240,20 +323,47 @@ void Win32ProgressWindow::HoldAtNextFile() {
 }
 
 void Win32ProgressWindow::WaitWhileHeld() {
-    if (!HoldRequested()) {
+    if (!HoldRequested().exchange(false)) {
         return;
     }
-    HoldRequested() = false;
+    if (OnWorkThread()) {
+        HoldWorkThread();
+    } else {
+        HoldHere();
+    }
+}
+
+void Win32ProgressWindow::HoldHere() {
+    ShowReports();
     Win32ModalLoop loop;
     holdLoop_ = &loop;
+    held_ = true;
     loop.Run();
+    held_ = false;
     holdLoop_ = nullptr;
+}
+
+// The window shows the held file at once; the user-interface thread goes on meanwhile.
+void Win32ProgressWindow::HoldWorkThread() {
+    std::unique_lock lock(mutex_);
+    resume_ = false;
+    held_ = true;
+    PostMessageW(window_, kShowReports, 0, 0);
+    resumed_.wait(lock, [this] { return resume_ || cancelRequested_; });
+    held_ = false;
 }
 
 void Win32ProgressWindow::Resume() {
     if (holdLoop_ != nullptr) {
         holdLoop_->End(0);
     }
+    {
+        const std::lock_guard lock(mutex_);
+        resume_ = true;
+        // At once, not once the work's thread wakes: whoever looks next finds the work going on.
+        held_ = false;
+    }
+    resumed_.notify_all();
 }
 
 void Win32ProgressWindow::RequestCancel() {

@@ -4,7 +4,11 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -13,9 +17,14 @@ namespace kitforge {
 class Win32ModalLoop;
 
 // The progress window on the Win32 API: a dialog with a label for the file, a bar of 100
-// steps and a Cancel button, modal over every dialog of the program while shown. Pump lets the
-// program's windows handle their messages, the keyboard handling of dialogs included, so Esc
-// and the close box reach the window as Cancel does.
+// steps and a Cancel button, modal over every dialog of the program while shown.
+//
+// RunWork runs the work on a thread of its own while the user-interface thread runs the
+// window's modal loop and paints the label and the bar at a low fixed rate from what the work
+// reported last; the reports themselves only store the latest name and share, so the work never
+// waits for a window. Work that calls Pump on the user-interface thread instead gets the
+// program's windows handling their messages there whenever a pump is due. Either way the
+// keyboard handling of dialogs runs, so Esc and the close box reach the window as Cancel does.
 class Win32ProgressWindow final : public ProgressWindow {
 public:
     Win32ProgressWindow(HWND owner, std::string_view title);
@@ -30,10 +39,13 @@ public:
     void Pump() override;
     bool CancelRequested() const override { return cancelRequested_; }
     void EndWork() override;
+    void RunWork(const std::function<void()>& work) override;
 
     HWND Handle() const { return window_; }
     HWND CancelButton() const;
     std::string Title() const;
+    // What the work reported last: the window shows it at its next paint, and at once when
+    // held or when the work is over.
     std::string FileName() const;
     int Percent() const;
 
@@ -44,27 +56,44 @@ public:
     // until Resume or Cancel lets it go on; the program waits for the user meanwhile. A hold
     // that no file reached ends at the next EndWork.
     static void HoldAtNextFile();
-    bool Held() const { return holdLoop_ != nullptr; }
+    bool Held() const { return held_; }
     void Resume();
 
 private:
     static INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM wParam,
                                             LPARAM lParam);
+    bool OnWorkThread() const;
     void RequestCancel();
+    void ShowReports();
     void HandlePending();
     // False for a WM_QUIT, which it posts again for the loop outside.
     static bool Dispatch(MSG& message);
     void WaitWhileHeld();
+    void HoldHere();
+    void HoldWorkThread();
 
     HWND owner_;
     HWND window_ = nullptr;
     HWND bar_ = nullptr;
+    DWORD userInterfaceThread_;
     std::vector<HWND> disabled_;
-    bool cancelRequested_ = false;
-    // Set by a new file name until the pump after it, where a hold takes effect.
+    // Guards the reports, which the work's thread writes and this thread shows, and resume_.
+    mutable std::mutex mutex_;
+    std::condition_variable resumed_;
+    std::string fileName_;
+    int steps_ = 0;
+    bool resume_ = false;
+    // What the label and the bar show now.
+    std::string shownName_;
+    int shownSteps_ = 0;
+    std::atomic<bool> cancelRequested_ = false;
+    std::atomic<bool> held_ = false;
+    // Set by a new file name until the pump after it, where a hold takes effect; only the
+    // thread of the work touches it.
     bool fileChanged_ = false;
     std::chrono::steady_clock::time_point lastPump_;
     Win32ModalLoop* holdLoop_ = nullptr;
+    Win32ModalLoop* workLoop_ = nullptr;
 };
 
 }  // namespace kitforge

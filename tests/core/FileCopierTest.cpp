@@ -24,8 +24,10 @@
 #include "platform/FolderListing.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/PosixOnly.h"
+#include "tests/support/StepwiseSystemCopy.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/Unprivileged.h"
+#include "tests/support/WineOnly.h"
 
 #if !defined(_WIN32)
 #include "platform/posix/DataCopier.h"
@@ -368,11 +370,26 @@ TEST_F(FileCopierRun, StopsWhenTheOutputFolderCannotBeListed) {
     EXPECT_EQ(Read(output_ / "Instopt.ini"), "old");
 }
 
+// Wine's system copy reports no steps: there each file is one step, once it is complete.
+TEST_F(FileCopierRun, UnderWineReportsEachFileAsOneStepOnceComplete) {
+    if (!test::RunsUnderWine()) {
+        GTEST_SKIP() << "only Wine's copy reports no steps of its own";
+    }
+    Write(source_ / "a", std::string(2 * kMiB + kMiB / 2, 'a'));
+    Write(source_ / "b", "0123456789");
+
+    ASSERT_TRUE(Copy().Succeeded());
+
+    EXPECT_EQ(progress_.steps,
+              (std::vector<std::uint64_t>{2 * kMiB + kMiB / 2, 2 * kMiB + kMiB / 2 + 10}));
+}
+
 TEST_F(FileCopierRun, ReportsFilesInByteOrderAndProgressInStepsOfAtMostOneMiB) {
     Write(source_ / "c", std::string(2 * kMiB + kMiB / 2, 'c'));
     Write(source_ / "B", "0123456789");
     Write(source_ / "_", "");
     const std::uint64_t total = 10 + 2 * kMiB + kMiB / 2;
+    const test::StepwiseSystemCopy steps;
 
     ASSERT_TRUE(Copy().Succeeded());
 
@@ -416,6 +433,7 @@ TEST_F(FileCopierRun, CancelKeepsFinishedFilesAndTheFileTheNextWasToReplace) {
         Write(output_ / "b", "old b");
         progress_ = RecordingProgress();
         progress_.cancelAt = c.cancelAt;
+        const test::StepwiseSystemCopy steps;
 
         EXPECT_EQ(Copy().Status(), CopyStatus::Cancelled);
 
@@ -423,6 +441,50 @@ TEST_F(FileCopierRun, CancelKeepsFinishedFilesAndTheFileTheNextWasToReplace) {
         EXPECT_EQ(Read(output_ / "b"), "old b");
         EXPECT_EQ(NamesIn(output_), (std::vector<std::string>{"a", "b"}));
     }
+}
+
+// The cancel comes while the large file shows, as the user presses Cancel; under Wine the
+// system's copy heeds no cancel, so there the file is dropped once its copy returns.
+TEST_F(FileCopierRun, CancelWhileALargeFileIsCopiedDropsItAndKeepsTheFileItWasToReplace) {
+    Write(source_ / "a", "a");
+    Write(source_ / "b", std::string(3 * kMiB, 'b'));
+    Write(source_ / "c", "c");
+    fs::create_directory(output_);
+    Write(output_ / "b", "old b");
+    class CancelAtB final : public RecordingProgress {
+        void FileStarted(const std::string& name, std::uint64_t done,
+                         std::uint64_t total) override {
+            RecordingProgress::FileStarted(name, done, total);
+            cancelled_ = cancelled_ || name == "b";
+        }
+        bool CancelRequested() override { return cancelled_; }
+        bool cancelled_ = false;
+    } progress;
+    CopyPlan plan;
+    ASSERT_TRUE(plan.Read(source_).Succeeded());
+
+    EXPECT_EQ(FileCopier(progress).Run(plan, output_).Status(), CopyStatus::Cancelled);
+
+    EXPECT_EQ(NamesIn(output_), (std::vector<std::string>{"a", "b"})) << "no temporary file";
+    EXPECT_EQ(Read(output_ / "b"), "old b");
+}
+
+// Windows' copy fails half-way on a full disk; Wine's leaves its partial file, as this one does.
+TEST_F(FileCopierRun, FullDiskKeepsTheFileItWasToReplaceAndLeavesNoTemporaryFile) {
+    if constexpr (test::kPosixSystem) {
+        GTEST_SKIP() << "Windows only: the full disk of the system's copy; the fault tests fill "
+                        "a real one on POSIX";
+    }
+    Write(source_ / "a", "a");
+    Write(source_ / "b", std::string(3 * kMiB, 'b'));
+    fs::create_directory(output_);
+    Write(output_ / "b", "old b");
+    {
+        const test::StepwiseSystemCopy fullDisk(kMiB + kMiB / 2);
+        EXPECT_EQ(Copy().Message(), "Cannot copy \"b\": No space left on device");
+    }
+    EXPECT_EQ(NamesIn(output_), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(Read(output_ / "b"), "old b");
 }
 
 TEST_F(FileCopierRun, RefusesTheOutputFolderItselfAsSourceAndLosesNothing) {
@@ -505,8 +567,10 @@ TEST_F(FileCopierRun, StopsAtAFileThatAnotherTookThePlaceOfAfterThePlan) {
     EXPECT_EQ(NamesIn(output_), std::vector<std::string>{"a"});
 }
 
+// The file after it is copied while "data" is moved into place, and dropped when that fails.
 TEST_F(FileCopierRun, LeavesAFolderInPlaceOfAFileAndNoTemporaryFile) {
     Write(source_ / "data", "new");
+    Write(source_ / "later", "later");
     fs::create_directories(output_ / "data");
     Write(output_ / "data" / "inside", "kept");
 
@@ -545,6 +609,7 @@ TEST_P(KilledCopy, LeavesATemporaryFileOnlyForAReplacementAndTheNextCopyRemovesI
         Write(output_ / "big", "old big");
     }
     test::RunKilledChild(root_, [](const fs::path& root) {
+        const test::StepwiseSystemCopy steps;
         HookedProgress killAfterOneStep([](std::uint64_t bytesDone) {
             if (bytesDone > 1) {
                 test::KillThisProcess();
@@ -614,6 +679,8 @@ TEST_F(FileCopierRun, RemovesOnlyItsOwnTemporaryNamesAndNeverALinkOrFolder) {
             expected.push_back(c.name);
         }
     }
+    // A killed copy of a read-only file left a read-only copy, which Windows will not delete.
+    SetMode(output_ / ".kitforge-copy-zzzzzz.tmp", 0444);
     std::sort(expected.begin(), expected.end());
     Write(source_ / "Instopt.ini", "new");
 

@@ -14,6 +14,7 @@
 #include "tests/support/PosixOnly.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/ScopedMount.h"
+#include "tests/support/StepwiseSystemCopy.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WizardSteps.h"
 
@@ -21,6 +22,9 @@ namespace kitforge::test {
 namespace {
 
 constexpr std::string_view kOptions = "[General]\r\nAPP_VERSION=5.2.1\r\n";
+// Where no small disk can be mounted, the bytes of one file that the system's copy writes
+// before it fails as a full disk: a.cab and b.cab fit, c.cab does not.
+constexpr std::uint64_t kFullAfter = std::uint64_t{800} * 1024;
 
 // Bytes that differ from one position to the next, so that a copy cut short or shifted shows.
 std::string Pattern(std::size_t size, char seed) {
@@ -78,7 +82,9 @@ protected:
 
 TEST_F(CopyFaults, FullOutputFolderShowsTheErrorAndLeavesEveryFileWhole) {
     const ScopedMount mount = ScopedMount::Tmpfs(output, "2m");
-    if (!mount.Mounted()) {
+    // Windows mounts nothing for a test: there the system's copy fails as on a full disk.
+    const StepwiseSystemCopy fullDisk(kFullAfter);
+    if (kPosixSystem && !mount.Mounted()) {
         EndBeforeSkip();
         GTEST_SKIP() << "no small file system to fill: " << mount.Error();
     }
@@ -112,7 +118,9 @@ TEST_F(CopyFaults, FullOutputFolderShowsTheErrorAndLeavesEveryFileWhole) {
 // The file that does not fit is new here: it never gets its name, not even for a moment.
 TEST_F(CopyFaults, FullOutputFolderLeavesNoNameForANewFileThatDidNotFit) {
     const ScopedMount mount = ScopedMount::Tmpfs(output, "2m");
-    if (!mount.Mounted()) {
+    // Windows mounts nothing for a test: there the system's copy fails as on a full disk.
+    const StepwiseSystemCopy fullDisk(kFullAfter);
+    if (kPosixSystem && !mount.Mounted()) {
         EndBeforeSkip();
         GTEST_SKIP() << "no small file system to fill: " << mount.Error();
     }
