@@ -27,6 +27,18 @@ windows_text() {
 build_program dist-windows
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/dist-windows/CMakeCache.txt)
 
+# The notices of the runtime that kitforge.exe carries, linked statically: mingw-w64's C runtime
+# and threads library, and GCC's runtime libraries, as Debian ships them with the cross compiler.
+runtime_notices() {
+    local package
+    for package in mingw-w64-common gcc-mingw-w64-base; do
+        echo "kitforge.exe contains parts of the libraries below, from Debian's package $package."
+        echo
+        cat "/usr/share/doc/$package/copyright"
+        echo
+    done
+}
+
 make_zip() {
     local stage=$work/zip
     mkdir -p "$stage"
@@ -35,8 +47,10 @@ make_zip() {
     sed "s/@VERSION@/$version/" packaging/windows/README.txt >"$work/README.txt"
     windows_text "$work/README.txt" "$stage/README.txt"
     windows_text LICENSE "$stage/LICENSE.txt"
+    runtime_notices >"$work/notices.txt"
+    windows_text "$work/notices.txt" "$stage/THIRD-PARTY-NOTICES.txt"
     (cd "$stage" && zip -q -X -9 "$OLDPWD/dist/kitforge-$version-windows-x86.zip" \
-        kitforge.exe kitforge.HLP README.txt LICENSE.txt)
+        kitforge.exe kitforge.HLP README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt)
 }
 
 # The package's dependencies on the libraries the program links, as Debian's tools find them.

@@ -43,7 +43,7 @@ check_zip() {
     (cd "$folder" && unzip -q "$zip")
     local listing
     listing=$(cd "$folder" && ls | sort | tr '\n' ' ')
-    [ "$listing" = "LICENSE.txt README.txt kitforge.HLP kitforge.exe " ] ||
+    [ "$listing" = "LICENSE.txt README.txt THIRD-PARTY-NOTICES.txt kitforge.HLP kitforge.exe " ] ||
         fail "the zip holds $listing"
     # The manifest is stored as text in the program's resources.
     for setting in 'level="asInvoker"' '>PerMonitorV2' '>true/pm<'; do
