@@ -206,9 +206,9 @@ void CSourceFolderPage::OnHelp() {
     ShowPageHelp(kHelpContext);
 }
 
-void CSourceFolderPage::SaveStep(FinishUpdate& update) {
+void CSourceFolderPage::SaveStep(FinishUpdate& update, const OptionsFile& file) {
     if (nextPage) {
-        nextPage->SaveStep(update);
+        nextPage->SaveStep(update, file);
     }
 }
 

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "app/CWizardApp.h"
 #include "app/FinishUpdate.h"
 #include "app/PageChain.h"
 #include "app/WizardState.h"
@@ -82,7 +81,7 @@ bool CComponentsPage::OnInitDialog() {
 }
 
 void CComponentsPage::LoadValues() {
-    const OptionsFile options(CWizardApp::Instance().SelectedFile());
+    const OptionsFile options = WizardOptionsFile();
     CheckDlgButton(IDC_INSTALL_TONEBRISK, options.ReadInt(kIncludedSection, kTonebriskKey, 1));
     for (const FileField& field : kFileFields) {
         SetDlgItemText(field.controlId, Trim(options.ReadString(kUserSection, field.key)));
@@ -91,8 +90,7 @@ void CComponentsPage::LoadValues() {
 }
 
 void CComponentsPage::LoadMode() {
-    const std::string word =
-        Trim(OptionsFile(CWizardApp::Instance().SelectedFile()).ReadString(kUserSection, kModeKey));
+    const std::string word = Trim(WizardOptionsFile().ReadString(kUserSection, kModeKey));
     const auto* match = std::ranges::find(kLoadOrder, std::string_view(word), &ModeChoice::word);
     const int selected =
         match != std::ranges::end(kLoadOrder) ? match->controlId : kNeverOverwrite.controlId;
@@ -126,7 +124,7 @@ void CComponentsPage::OnHelp() {
     ShowPageHelp(kHelpContext);
 }
 
-void CComponentsPage::SaveStep(FinishUpdate& update) {
+void CComponentsPage::SaveStep(FinishUpdate& update, const OptionsFile& file) {
     const std::string files[] = {GetDlgItemText(kFileFields[0].controlId),
                                  GetDlgItemText(kFileFields[1].controlId),
                                  GetDlgItemText(kFileFields[2].controlId)};
@@ -136,12 +134,11 @@ void CComponentsPage::SaveStep(FinishUpdate& update) {
         {kUserSection, kFileFields[1].key, files[1]}, {kUserSection, kFileFields[2].key, files[2]},
         {kUserSection, kModeKey, SelectedModeWord()},
     };
-    const std::string& path = WizardState::Instance().optionsFilePath;
-    if (const std::optional<std::size_t> refused = OptionsFile(path).FirstUnholdable(writes)) {
-        update.AddRefusal(false, UnholdableTextMessage(path, FieldOfWrite(*refused)));
+    if (const std::optional<std::size_t> refused = file.FirstUnholdable(writes)) {
+        update.AddRefusal(false, UnholdableTextMessage(file.Path(), FieldOfWrite(*refused)));
         return;
     }
-    update.AddStep(writes, false, FormatText(kWriteFailure, {path}));
+    update.AddStep(writes, false, FormatText(kWriteFailure, {file.Path()}));
 }
 
 void CComponentsPage::OnCancel() {

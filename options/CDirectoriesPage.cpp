@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/CWizardApp.h"
 #include "app/FinishUpdate.h"
 #include "app/PageChain.h"
 #include "app/WizardState.h"
@@ -69,7 +68,7 @@ bool CDirectoriesPage::OnInitDialog() {
 }
 
 void CDirectoriesPage::LoadValues() {
-    const OptionsFile options(CWizardApp::Instance().SelectedFile());
+    const OptionsFile options = WizardOptionsFile();
     const std::string silentDirectory = Trim(options.ReadString(kSection, kSilentDirectoryKey));
     SetDlgItemText(IDC_SILENT_INSTALL_DIRECTORY, silentDirectory);
     // The caption is shown exactly as stored, blanks included.
@@ -87,9 +86,8 @@ void CDirectoriesPage::LoadPrompt(bool silentDirectoryBlank) {
     // The stored prompt only counts while no silent install directory overrides it.
     if (silentDirectoryBlank) {
         EnableDlgItem(IDC_PROMPT_DATA_DIRECTORY, true);
-        CheckDlgButton(
-            IDC_PROMPT_DATA_DIRECTORY,
-            OptionsFile(CWizardApp::Instance().SelectedFile()).ReadInt(kSection, kPromptKey, 1));
+        CheckDlgButton(IDC_PROMPT_DATA_DIRECTORY,
+                       WizardOptionsFile().ReadInt(kSection, kPromptKey, 1));
     } else {
         CheckDlgButton(IDC_PROMPT_DATA_DIRECTORY, 0);
         EnableDlgItem(IDC_PROMPT_DATA_DIRECTORY, false);
@@ -134,14 +132,14 @@ void CDirectoriesPage::OnHelp() {
     ShowPageHelp(kHelpContext);
 }
 
-void CDirectoriesPage::SaveStep(FinishUpdate& update) {
-    AddWrites(update);
+void CDirectoriesPage::SaveStep(FinishUpdate& update, const OptionsFile& file) {
+    AddWrites(update, file);
     if (nextPage) {
-        nextPage->SaveStep(update);
+        nextPage->SaveStep(update, file);
     }
 }
 
-void CDirectoriesPage::AddWrites(FinishUpdate& update) {
+void CDirectoriesPage::AddWrites(FinishUpdate& update, const OptionsFile& file) {
     const auto flag = [this](int controlId) -> std::string_view {
         return IsDlgButtonChecked(controlId) != 0 ? "1" : "0";
     };
@@ -156,12 +154,11 @@ void CDirectoriesPage::AddWrites(FinishUpdate& update) {
         {kSection, kCreateShortcutKey, flag(IDC_CREATE_SHORTCUT)},
         {kSection, kPromptKey, flag(IDC_PROMPT_DATA_DIRECTORY)},
     };
-    const std::string& path = WizardState::Instance().optionsFilePath;
-    if (const std::optional<std::size_t> refused = OptionsFile(path).FirstUnholdable(writes)) {
-        update.AddRefusal(false, UnholdableTextMessage(path, kFieldNames[*refused]));
+    if (const std::optional<std::size_t> refused = file.FirstUnholdable(writes)) {
+        update.AddRefusal(false, UnholdableTextMessage(file.Path(), kFieldNames[*refused]));
         return;
     }
-    update.AddStep(writes, false, FormatText(kWriteFailure, {path}));
+    update.AddStep(writes, false, FormatText(kWriteFailure, {file.Path()}));
 }
 
 void CDirectoriesPage::OnCancel() {

@@ -78,7 +78,7 @@ bool CSettingsPage::OnInitDialog() {
     Dialog::OnInitDialog();
     SettingsTable& table = SettingsTable::Instance();
     table.BuildCatalogue();
-    // The table reads the wizard's options file, which stays the selected one.
+    // The table has read the wizard's options file, which stays the selected one.
     CWizardApp::Instance().SelectOptionsFile();
     ListBoxRows rows(*this);
     table.ListPresentSettings(rows);
@@ -159,7 +159,8 @@ void CSettingsPage::OnDeleteSetting() {
     if (row < 0) {
         return;
     }
-    if (!RemoveFromOptionsFile(RowTableIndex(row))) {
+    OptionsFile file = WizardOptionsFile();
+    if (!RemoveFromOptionsFile(file, RowTableIndex(row))) {
         ShowWarning(SettingsTable::SaveFailureMessage());
         return;
     }
@@ -168,13 +169,12 @@ void CSettingsPage::OnDeleteSetting() {
     }
 }
 
-bool CSettingsPage::RemoveFromOptionsFile(int index) {
+bool CSettingsPage::RemoveFromOptionsFile(OptionsFile& file, int index) {
     const SettingsTable& table = SettingsTable::Instance();
     if (!table.IsInUse(index)) {
         return true;
     }
-    return OptionsFile(CWizardApp::Instance().SelectedFile())
-        .WriteString(kCustomSection, table.name(index), std::nullopt);
+    return file.WriteString(kCustomSection, table.name(index), std::nullopt);
 }
 
 void CSettingsPage::SelectAfterDelete(int deletedRow) {
@@ -256,7 +256,7 @@ void CSettingsPage::OnHelp() {
     ShowPageHelp(kHelpContext);
 }
 
-void CSettingsPage::SaveStep(FinishUpdate& update) {
+void CSettingsPage::SaveStep(FinishUpdate& update, const OptionsFile& file) {
     const ListBoxRows rows(*this);
     const SettingsTable& table = SettingsTable::Instance();
     // Nothing is written then, and the chain stops as after a failed write.
@@ -267,7 +267,7 @@ void CSettingsPage::SaveStep(FinishUpdate& update) {
     }
     CWizardApp::Instance().SelectOptionsFile();
     if (nextPage) {
-        nextPage->SaveStep(update);
+        nextPage->SaveStep(update, file);
     }
 }
 
