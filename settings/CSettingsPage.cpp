@@ -77,7 +77,7 @@ bool CSettingsPage::OnCommand(int controlId, Notify code) {
 bool CSettingsPage::OnInitDialog() {
     Dialog::OnInitDialog();
     SettingsTable& table = SettingsTable::Instance();
-    table.BuildCatalogue();
+    table.BuildCatalogue(WizardOptionsFile());
     // The table has read the wizard's options file, which stays the selected one.
     CWizardApp::Instance().SelectOptionsFile();
     ListBoxRows rows(*this);
@@ -161,7 +161,7 @@ void CSettingsPage::OnDeleteSetting() {
     }
     OptionsFile file = WizardOptionsFile();
     if (!RemoveFromOptionsFile(file, RowTableIndex(row))) {
-        ShowWarning(SettingsTable::SaveFailureMessage());
+        ShowWarning(SettingsTable::SaveFailureMessage(file.Path()));
         return;
     }
     if (ListDeleteString(IDC_SETTING_LIST, row) >= 0) {
@@ -206,7 +206,7 @@ void CSettingsPage::OnAddSetting() {
 
 AddResult CSettingsPage::AddSetting(std::string_view text, int catalogueIndex) {
     ListBoxRows rows(*this);
-    return SettingsTable::Instance().AddSetting(rows, text, catalogueIndex);
+    return SettingsTable::Instance().AddSetting(WizardOptionsFile(), rows, text, catalogueIndex);
 }
 
 // Only the shown setting is checked; its value is trimmed in the table, the field keeps the
@@ -260,10 +260,11 @@ void CSettingsPage::SaveStep(FinishUpdate& update, const OptionsFile& file) {
     const ListBoxRows rows(*this);
     const SettingsTable& table = SettingsTable::Instance();
     // Nothing is written then, and the chain stops as after a failed write.
-    if (const std::optional<std::string> warning = table.UnholdableSettingMessage(rows)) {
+    if (const std::optional<std::string> warning = table.UnholdableSettingMessage(file, rows)) {
         update.AddRefusal(true, *warning);
     } else {
-        update.AddStep(table.SettingsWrites(rows), true, SettingsTable::SaveFailureMessage());
+        update.AddStep(table.SettingsWrites(rows), true,
+                       SettingsTable::SaveFailureMessage(file.Path()));
     }
     CWizardApp::Instance().SelectOptionsFile();
     if (nextPage) {
