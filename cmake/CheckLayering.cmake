@@ -1,12 +1,14 @@
 # Usage: cmake -DCXX=... -DROOT=... [-DPORTABLE_SOURCES=a;b] [-DPLATFORM_SOURCES=c;d]
-#              [-DBASE_SOURCES=e;f] -P CheckLayering.cmake
+#              [-DBASE_SOURCES=e;f] [-DCORE_SOURCES=g;h] -P CheckLayering.cmake
 # Asks the compiler for every header a source reaches, so an indirect include counts, and fails
 #   - when a portable source (core, pages, resources, the framework's interface) reaches a header
 #     that is not the C++ standard library's or the project's own, or one of a backend's
 #     (platform/<backend>/): Qt, POSIX and Windows headers stay behind the framework;
 #   - when a platform source, a backend's included, reaches a project header outside platform/
 #     and base/: the framework is the floor and knows nothing of the program above it;
-#   - when a base source reaches a project header outside base/.
+#   - when a base source reaches a project header outside base/;
+#   - when a core source outside app/ reaches a header of app/: the core takes what it works on
+#     in parameters, and only the pages touch the wizard's shared objects.
 
 cmake_policy(VERSION 3.25)
 
@@ -102,8 +104,24 @@ function(refuse_above sources allowed floor)
     set(failures "${failures}" PARENT_SCOPE)
 endfunction()
 
+# Appends to failures each project header under refused that a source of sources reaches, as
+# "<source> reaches <header> from <layer>".
+function(refuse_reaching sources refused layer)
+    foreach(source IN LISTS sources)
+        reached_headers_of(${source} files)
+        foreach(file IN LISTS files)
+            relative(${file} path)
+            if(path MATCHES "${refused}")
+                string(APPEND failures "${source} reaches ${path} from ${layer}\n")
+            endif()
+        endforeach()
+    endforeach()
+    set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
 refuse_above("${PLATFORM_SOURCES}" "^(platform|base)/" "the framework")
 refuse_above("${BASE_SOURCES}" "^base/" "the base")
+refuse_reaching("${CORE_SOURCES}" "^app/" "the core")
 if(failures)
     # Printed unwrapped, one failure a line, before the error that stops the build.
     message(NOTICE "${failures}")
