@@ -89,39 +89,29 @@ foreach(source IN LISTS PORTABLE_SOURCES)
         endforeach()
     endforeach()
 endforeach()
-# Appends to failures each project header that a source of sources reaches outside the folders
-# that allowed matches, as "<source> reaches <header> above <floor>".
-function(refuse_above sources allowed floor)
+# Appends to failures each project header that a source of sources reaches on the refused side
+# of pattern, as "<source> reaches <header> <where>": with side OUTSIDE a header that pattern
+# does not match is refused, with side INSIDE one that it matches.
+function(refuse_reached sources side pattern where)
     foreach(source IN LISTS sources)
         reached_headers_of(${source} files)
         foreach(file IN LISTS files)
             relative(${file} path)
-            if(NOT path MATCHES "${allowed}")
-                string(APPEND failures "${source} reaches ${path} above ${floor}\n")
+            set(found OUTSIDE)
+            if(path MATCHES "${pattern}")
+                set(found INSIDE)
+            endif()
+            if(found STREQUAL side)
+                string(APPEND failures "${source} reaches ${path} ${where}\n")
             endif()
         endforeach()
     endforeach()
     set(failures "${failures}" PARENT_SCOPE)
 endfunction()
 
-# Appends to failures each project header under refused that a source of sources reaches, as
-# "<source> reaches <header> from <layer>".
-function(refuse_reaching sources refused layer)
-    foreach(source IN LISTS sources)
-        reached_headers_of(${source} files)
-        foreach(file IN LISTS files)
-            relative(${file} path)
-            if(path MATCHES "${refused}")
-                string(APPEND failures "${source} reaches ${path} from ${layer}\n")
-            endif()
-        endforeach()
-    endforeach()
-    set(failures "${failures}" PARENT_SCOPE)
-endfunction()
-
-refuse_above("${PLATFORM_SOURCES}" "^(platform|base)/" "the framework")
-refuse_above("${BASE_SOURCES}" "^base/" "the base")
-refuse_reaching("${CORE_SOURCES}" "^app/" "the core")
+refuse_reached("${PLATFORM_SOURCES}" OUTSIDE "^(platform|base)/" "above the framework")
+refuse_reached("${BASE_SOURCES}" OUTSIDE "^base/" "above the base")
+refuse_reached("${CORE_SOURCES}" INSIDE "^app/" "from the core")
 if(failures)
     # Printed unwrapped, one failure a line, before the error that stops the build.
     message(NOTICE "${failures}")
