@@ -76,21 +76,20 @@ CComponentsPage::CComponentsPage(CDirectoriesPage& previous)
 
 bool CComponentsPage::OnInitDialog() {
     const bool focusFirst = Dialog::OnInitDialog();
-    LoadValues();
+    LoadValues(WizardOptionsFile());
     return focusFirst;
 }
 
-void CComponentsPage::LoadValues() {
-    const OptionsFile options = WizardOptionsFile();
-    CheckDlgButton(IDC_INSTALL_TONEBRISK, options.ReadInt(kIncludedSection, kTonebriskKey, 1));
+void CComponentsPage::LoadValues(const OptionsFile& file) {
+    CheckDlgButton(IDC_INSTALL_TONEBRISK, file.ReadInt(kIncludedSection, kTonebriskKey, 1));
     for (const FileField& field : kFileFields) {
-        SetDlgItemText(field.controlId, Trim(options.ReadString(kUserSection, field.key)));
+        SetDlgItemText(field.controlId, Trim(file.ReadString(kUserSection, field.key)));
     }
-    LoadMode();
+    LoadMode(file);
 }
 
-void CComponentsPage::LoadMode() {
-    const std::string word = Trim(WizardOptionsFile().ReadString(kUserSection, kModeKey));
+void CComponentsPage::LoadMode(const OptionsFile& file) {
+    const std::string word = Trim(file.ReadString(kUserSection, kModeKey));
     const auto* match = std::ranges::find(kLoadOrder, std::string_view(word), &ModeChoice::word);
     const int selected =
         match != std::ranges::end(kLoadOrder) ? match->controlId : kNeverOverwrite.controlId;

@@ -31,8 +31,8 @@ protected:
     void OnCancel() override;
 
 private:
-    void LoadValues();
-    void LoadMode();
+    void LoadValues(const OptionsFile& file);
+    void LoadMode(const OptionsFile& file);
     std::string_view SelectedModeWord() const;
 
     void OnBack();

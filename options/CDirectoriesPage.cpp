@@ -63,31 +63,27 @@ CDirectoriesPage::~CDirectoriesPage() = default;
 
 bool CDirectoriesPage::OnInitDialog() {
     const bool focusFirst = Dialog::OnInitDialog();
-    LoadValues();
+    LoadValues(WizardOptionsFile());
     return focusFirst;
 }
 
-void CDirectoriesPage::LoadValues() {
-    const OptionsFile options = WizardOptionsFile();
-    const std::string silentDirectory = Trim(options.ReadString(kSection, kSilentDirectoryKey));
+void CDirectoriesPage::LoadValues(const OptionsFile& file) {
+    const std::string silentDirectory = Trim(file.ReadString(kSection, kSilentDirectoryKey));
     SetDlgItemText(IDC_SILENT_INSTALL_DIRECTORY, silentDirectory);
     // The caption is shown exactly as stored, blanks included.
-    SetDlgItemText(IDC_SHORTCUT_CAPTION,
-                   options.ReadString(kSection, kCaptionKey, kDefaultCaption));
-    SetDlgItemText(IDC_DATA_DIRECTORY, Trim(options.ReadString(kSection, kDataDirectoryKey)));
-    CheckDlgButton(IDC_SUPPRESS_REGISTRY_WARNINGS,
-                   options.ReadInt(kSection, kSuppressWarningsKey, 0));
-    CheckDlgButton(IDC_CREATE_SHORTCUT, options.ReadInt(kSection, kCreateShortcutKey, 1));
-    LoadPrompt(silentDirectory.empty());
+    SetDlgItemText(IDC_SHORTCUT_CAPTION, file.ReadString(kSection, kCaptionKey, kDefaultCaption));
+    SetDlgItemText(IDC_DATA_DIRECTORY, Trim(file.ReadString(kSection, kDataDirectoryKey)));
+    CheckDlgButton(IDC_SUPPRESS_REGISTRY_WARNINGS, file.ReadInt(kSection, kSuppressWarningsKey, 0));
+    CheckDlgButton(IDC_CREATE_SHORTCUT, file.ReadInt(kSection, kCreateShortcutKey, 1));
+    LoadPrompt(file, silentDirectory.empty());
     EnableDlgItem(IDC_SHORTCUT_CAPTION, IsDlgButtonChecked(IDC_CREATE_SHORTCUT) != 0);
 }
 
-void CDirectoriesPage::LoadPrompt(bool silentDirectoryBlank) {
+void CDirectoriesPage::LoadPrompt(const OptionsFile& file, bool silentDirectoryBlank) {
     // The stored prompt only counts while no silent install directory overrides it.
     if (silentDirectoryBlank) {
         EnableDlgItem(IDC_PROMPT_DATA_DIRECTORY, true);
-        CheckDlgButton(IDC_PROMPT_DATA_DIRECTORY,
-                       WizardOptionsFile().ReadInt(kSection, kPromptKey, 1));
+        CheckDlgButton(IDC_PROMPT_DATA_DIRECTORY, file.ReadInt(kSection, kPromptKey, 1));
     } else {
         CheckDlgButton(IDC_PROMPT_DATA_DIRECTORY, 0);
         EnableDlgItem(IDC_PROMPT_DATA_DIRECTORY, false);

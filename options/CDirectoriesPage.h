@@ -39,8 +39,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void LoadValues();
-    void LoadPrompt(bool silentDirectoryBlank);
+    void LoadValues(const OptionsFile& file);
+    void LoadPrompt(const OptionsFile& file, bool silentDirectoryBlank);
     void AddWrites(FinishUpdate& update, const OptionsFile& file);
 
     void OnSilentDirectoryChanged();
