@@ -140,7 +140,7 @@ void CSourceFolderPage::OnNext() {
         ShowWarning(FormatText(kCannotOpen, {state.outputFolder}));
         return;
     }
-    // The file that opened becomes the selected one, and stays so while it passes.
+    // The file that opens is the selected one from here on, whatever its version.
     CWizardApp::Instance().SelectOptionsFile();
     if (!VersionAccepted()) {
         return;
@@ -155,7 +155,7 @@ void CSourceFolderPage::CopyInstallerFiles() {
         return;
     }
     CMessageDlg question;
-    // The options file of the folder before it is the wizard's: only read, not selected.
+    // Only read: the file is not yet the wizard's, so it is not selected.
     if (InstallerVersion(OptionsFile(state.outputFolder + "instopt.ini")) == kCurrentVersion) {
         question.m_strText = FormatText(kAlreadyContains, {state.outputFolder});
         if (question.DoModal() == kIdCancel) {
