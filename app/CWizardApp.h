@@ -13,8 +13,9 @@ namespace kitforge {
 // window, and the whole wizard runs inside that run. Start-up then reports that the
 // application did not start, so the program ends without a message loop of its own.
 //
-// It also keeps the one options file that the pages read and write: empty at start, replaced
-// by each selection. Pages make their OptionsFile from SelectedFile().
+// It also keeps the selected options file, the framework's profile name: empty at start,
+// replaced by each selection. The pages select the wizard's options file where the wizard
+// selects it; the file they read and write they take from WizardOptionsFile (PageChain.h).
 class CWizardApp final : public Application {
 public:
     // The one application object; the program and every GUI test make one before any page.

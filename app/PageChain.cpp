@@ -1,5 +1,9 @@
 #include "app/PageChain.h"
 
+#include <utility>
+
+#include "app/WizardState.h"
+
 namespace kitforge {
 
 void ShowPreviousPage(Dialog& current, Dialog& previous) {
@@ -26,6 +30,10 @@ void ShowPageHelp(unsigned context) {
     if (Application* application = Application::Current()) {
         application->WinHelp(context, HelpCommand::Context);
     }
+}
+
+OptionsFile WizardOptionsFile(LockWait wait) {
+    return OptionsFile(WizardState::Instance().optionsFilePath, std::move(wait));
 }
 
 }  // namespace kitforge

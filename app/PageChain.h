@@ -1,7 +1,9 @@
 #pragma once
 
+#include "options/OptionsFile.h"
 #include "platform/Application.h"
 #include "platform/Dialog.h"
+#include "platform/LockedFile.h"
 
 #include <memory>
 
@@ -44,5 +46,10 @@ void DestroyNextPage(std::unique_ptr<Page>& nextPage) {
 
 // The Help button: the page's topic of the help file.
 void ShowPageHelp(unsigned context);
+
+// The wizard's options file, at the options-file path of the wizard state: the one file that
+// the pages load from, name in their warnings and write at Finish. Every page takes it from
+// here; writes through it wait for another program's lock as wait says.
+OptionsFile WizardOptionsFile(LockWait wait = {});
 
 }  // namespace kitforge

@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "app/FinishUpdate.h"
-#include "app/WizardState.h"
 #include "bench/CatalogueNames.h"
 #include "bench/RecordingReporter.h"
 #include "bench/ScratchFolder.h"
@@ -61,17 +60,16 @@ std::string AddedName(int number) {
 
 // The settings page as a user leaves it: every catalogue setting listed again, then as many
 // settings added by name as asked for.
-bool FillList(VectorSettingsList& list, int catalogueSize, int added) {
-    SettingsTable& table = SettingsTable::Instance();
-    table.Reset();
-    table.BuildCatalogue();
+bool FillList(SettingsTable& table, const OptionsFile& options, VectorSettingsList& list,
+              int catalogueSize, int added) {
+    table.BuildCatalogue(options);
     for (int index = 0; index < catalogueSize; ++index) {
-        if (table.AddSetting(list, table.label(index), index) != AddResult::AddOk) {
+        if (table.AddSetting(options, list, table.label(index), index) != AddResult::AddOk) {
             return false;
         }
     }
     for (int number = 1; number <= added; ++number) {
-        if (table.AddSetting(list, AddedName(number), -1) != AddResult::AddOk) {
+        if (table.AddSetting(options, list, AddedName(number), -1) != AddResult::AddOk) {
             return false;
         }
     }
@@ -82,8 +80,7 @@ std::string RowValue(const std::string& name, int round) {
     return Numbered(name, round);
 }
 
-void SetRowValues(const VectorSettingsList& list, int round) {
-    SettingsTable& table = SettingsTable::Instance();
+void SetRowValues(SettingsTable& table, const VectorSettingsList& list, int round) {
     for (int row = 0; row < list.RowCount(); ++row) {
         const int index = list.RowTableIndex(row);
         table.SetValue(index, RowValue(table.name(index), round));
@@ -116,9 +113,10 @@ std::vector<std::pair<OptionsWrite, std::string>> PageWrites(int round) {
 }
 
 // The chain as Finish runs it: each page adds its step, then one update makes them all.
-bool Finish(OptionsFile& options, const VectorSettingsList& list, int round) {
+bool Finish(OptionsFile& options, const SettingsTable& table, const VectorSettingsList& list,
+            int round) {
     FinishUpdate update;
-    update.AddStep(SettingsTable::Instance().SettingsWrites(list), true, "settings");
+    update.AddStep(table.SettingsWrites(list), true, "settings");
     const std::vector<std::pair<OptionsWrite, std::string>> pages = PageWrites(round);
     std::vector<OptionsWrite> writes;
     for (const auto& [write, value] : pages) {
@@ -132,10 +130,10 @@ bool Finish(OptionsFile& options, const VectorSettingsList& list, int round) {
 
 // Whether the file holds what the last round wrote, key by key, so that no write of it was
 // lost or left out.
-bool HoldsRound(const OptionsFile& options, const VectorSettingsList& list, int round) {
-    const SettingsTable& table = SettingsTable::Instance();
+bool HoldsRound(const OptionsFile& options, const SettingsTable& table,
+                const VectorSettingsList& list, int round) {
     for (int row = 0; row < list.RowCount(); ++row) {
-        const std::string name = table.name(list.RowTableIndex(row));
+        const std::string& name = table.name(list.RowTableIndex(row));
         if (options.ReadString("Custom", name, "missing") != RowValue(name, round)) {
             return false;
         }
@@ -148,32 +146,34 @@ bool HoldsRound(const OptionsFile& options, const VectorSettingsList& list, int 
     return true;
 }
 
-void MeasureChain(benchmark::State& state, int catalogueSize, Rounds& rounds) {
+void MeasureChain(benchmark::State& state, const std::string& path, int catalogueSize,
+                  Rounds& rounds) {
     const int added = static_cast<int>(state.range(0)) - catalogueSize;
-    VectorSettingsList list;
-    if (!FillList(list, catalogueSize, added)) {
+    OptionsFile options(path);
+    SettingsTable table;
+    VectorSettingsList list(table);
+    if (!FillList(table, options, list, catalogueSize, added)) {
         state.SkipWithError("cannot fill the settings list");
         return;
     }
-    OptionsFile options(WizardState::Instance().optionsFilePath);
     for (auto _ : state) {
         state.PauseTiming();
-        SetRowValues(list, ++rounds.chain);
+        SetRowValues(table, list, ++rounds.chain);
         state.ResumeTiming();
-        if (!Finish(options, list, rounds.chain)) {
+        if (!Finish(options, table, list, rounds.chain)) {
             state.SkipWithError("a write of the save chain failed");
             return;
         }
     }
-    if (!HoldsRound(options, list, rounds.chain)) {
+    if (!HoldsRound(options, table, list, rounds.chain)) {
         state.SkipWithError("the file does not hold the last round's values");
         return;
     }
     state.counters["writes"] = list.RowCount() + kPageWrites;
 }
 
-void MeasureSingleWrite(benchmark::State& state, Rounds& rounds) {
-    OptionsFile options(WizardState::Instance().optionsFilePath);
+void MeasureSingleWrite(benchmark::State& state, const std::string& path, Rounds& rounds) {
+    OptionsFile options(path);
     for (auto _ : state) {
         if (!options.WriteString("Custom", "PopServer", Numbered("pop", ++rounds.single))) {
             state.SkipWithError("WriteString failed");
@@ -242,7 +242,7 @@ int Run(int argc, char** argv) {
         std::fprintf(stderr, "cannot prepare the options file\n");
         return 1;
     }
-    WizardState::Instance().optionsFilePath = path.string();
+    const std::string file = path.string();
     Rounds rounds;
     const auto configure = [](benchmark::internal::Benchmark* benchmark) {
         benchmark->Unit(benchmark::kMillisecond)
@@ -252,14 +252,16 @@ int Run(int argc, char** argv) {
             ->ComputeStatistics("min", Smallest)
             ->ComputeStatistics("max", Largest);
     };
-    configure(benchmark::RegisterBenchmark(
-        kSingleName, [&rounds](benchmark::State& state) { MeasureSingleWrite(state, rounds); }));
-    configure(benchmark::RegisterBenchmark(kChainName,
-                                           [&rounds, catalogueSize](benchmark::State& state) {
-                                               MeasureChain(state, catalogueSize, rounds);
-                                           })
-                  ->Arg(catalogueSize)
-                  ->Arg(SettingsTable::MaxSettings));
+    configure(benchmark::RegisterBenchmark(kSingleName, [&rounds, &file](benchmark::State& state) {
+        MeasureSingleWrite(state, file, rounds);
+    }));
+    configure(
+        benchmark::RegisterBenchmark(kChainName,
+                                     [&rounds, &file, catalogueSize](benchmark::State& state) {
+                                         MeasureChain(state, file, catalogueSize, rounds);
+                                     })
+            ->Arg(catalogueSize)
+            ->Arg(SettingsTable::MaxSettings));
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("rounds: %d save chains, %d single writes\n", rounds.chain, rounds.single);

@@ -24,7 +24,7 @@ void VectorSettingsList::SetRowTableIndex(int row, int index) {
 }
 
 void VectorSettingsList::SelectAndShowRow(int row) {
-    SettingsTable::Instance().SetSelectedIndex(RowTableIndex(row));
+    table_.SetSelectedIndex(RowTableIndex(row));
 }
 
 bool VectorSettingsList::IsRow(int row) const {

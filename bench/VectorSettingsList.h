@@ -9,11 +9,13 @@
 
 namespace kitforge {
 
+class SettingsTable;
+
 // The settings page's rows without a list box: texts and table indexes in a vector. It takes
-// every row, and showing a row makes its setting the table's selected one, as the page does.
+// every row, and showing a row makes its setting the selected one of table, as the page does.
 class VectorSettingsList final : public SettingsList {
 public:
-    VectorSettingsList() = default;
+    explicit VectorSettingsList(SettingsTable& table) : table_(table) {}
 
     int RowCount() const override;
     // -1 for a row that does not exist.
@@ -30,6 +32,7 @@ private:
 
     bool IsRow(int row) const;
 
+    SettingsTable& table_;
     std::vector<Row> rows_;
 };
 

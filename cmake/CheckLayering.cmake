@@ -1,12 +1,14 @@
 # Usage: cmake -DCXX=... -DROOT=... [-DPORTABLE_SOURCES=a;b] [-DPLATFORM_SOURCES=c;d]
-#              [-DBASE_SOURCES=e;f] -P CheckLayering.cmake
+#              [-DBASE_SOURCES=e;f] [-DCORE_SOURCES=g;h] -P CheckLayering.cmake
 # Asks the compiler for every header a source reaches, so an indirect include counts, and fails
 #   - when a portable source (core, pages, resources, the framework's interface) reaches a header
 #     that is not the C++ standard library's or the project's own, or one of a backend's
 #     (platform/<backend>/): Qt, POSIX and Windows headers stay behind the framework;
 #   - when a platform source, a backend's included, reaches a project header outside platform/
 #     and base/: the framework is the floor and knows nothing of the program above it;
-#   - when a base source reaches a project header outside base/.
+#   - when a base source reaches a project header outside base/;
+#   - when a core source outside app/ reaches a header of app/: the core takes what it works on
+#     in parameters, and only the pages touch the wizard's shared objects.
 
 cmake_policy(VERSION 3.25)
 
@@ -87,23 +89,29 @@ foreach(source IN LISTS PORTABLE_SOURCES)
         endforeach()
     endforeach()
 endforeach()
-# Appends to failures each project header that a source of sources reaches outside the folders
-# that allowed matches, as "<source> reaches <header> above <floor>".
-function(refuse_above sources allowed floor)
+# Appends to failures each project header that a source of sources reaches on the refused side
+# of pattern, as "<source> reaches <header> <where>": with side OUTSIDE a header that pattern
+# does not match is refused, with side INSIDE one that it matches.
+function(refuse_reached sources side pattern where)
     foreach(source IN LISTS sources)
         reached_headers_of(${source} files)
         foreach(file IN LISTS files)
             relative(${file} path)
-            if(NOT path MATCHES "${allowed}")
-                string(APPEND failures "${source} reaches ${path} above ${floor}\n")
+            set(found OUTSIDE)
+            if(path MATCHES "${pattern}")
+                set(found INSIDE)
+            endif()
+            if(found STREQUAL side)
+                string(APPEND failures "${source} reaches ${path} ${where}\n")
             endif()
         endforeach()
     endforeach()
     set(failures "${failures}" PARENT_SCOPE)
 endfunction()
 
-refuse_above("${PLATFORM_SOURCES}" "^(platform|base)/" "the framework")
-refuse_above("${BASE_SOURCES}" "^base/" "the base")
+refuse_reached("${PLATFORM_SOURCES}" OUTSIDE "^(platform|base)/" "above the framework")
+refuse_reached("${BASE_SOURCES}" OUTSIDE "^base/" "above the base")
+refuse_reached("${CORE_SOURCES}" INSIDE "^app/" "from the core")
 if(failures)
     # Printed unwrapped, one failure a line, before the error that stops the build.
     message(NOTICE "${failures}")

@@ -31,6 +31,9 @@ list(FILTER portable_platform_sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/plat
 set(portable_sources ${core_sources} ${page_sources} ${res_sources} ${portable_platform_sources}
     ${PROJECT_SOURCE_DIR}/app/main.cpp)
 set(KITFORGE_PORTABLE_SOURCES ${base_sources} ${portable_sources})
+# The core below the program: what lies in the subsystems' folders, not in app/.
+set(subsystem_core_sources ${core_sources})
+list(FILTER subsystem_core_sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/app/")
 # Compiled for Windows too: the framework's names beside the Windows headers' macros.
 set(KITFORGE_WINDOWS_CHECK_SOURCES ${PROJECT_SOURCE_DIR}/tests/layering/WindowsMacros.cpp)
 
@@ -47,6 +50,7 @@ add_custom_command(OUTPUT ${layering_stamp}
         "-DPORTABLE_SOURCES=${portable_sources}"
         "-DPLATFORM_SOURCES=${platform_sources}"
         "-DBASE_SOURCES=${base_sources}"
+        "-DCORE_SOURCES=${subsystem_core_sources}"
         -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayering.cmake
     COMMAND ${CMAKE_COMMAND} -E touch ${layering_stamp}
     DEPENDS ${base_sources} ${portable_sources} ${platform_sources} ${layered_headers}

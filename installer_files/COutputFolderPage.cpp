@@ -104,11 +104,12 @@ void COutputFolderPage::OnHelp() {
 
 void COutputFolderPage::FinishWizard() {
     if (nextPage) {
-        FinishUpdate update;
-        nextPage->SaveStep(update);
         CWizardApp& application = CWizardApp::Instance();
         application.BeginFinish();
-        OptionsFile file(WizardState::Instance().optionsFilePath, application.WriteLockWait());
+        // The pages build their steps and warnings on the very file that the update writes.
+        OptionsFile file = WizardOptionsFile(application.WriteLockWait());
+        FinishUpdate update;
+        nextPage->SaveStep(update, file);
         const std::vector<std::string> warnings = update.Apply(file);
         application.EndFinish();
         for (const std::string& warning : warnings) {

@@ -44,12 +44,9 @@ constexpr std::string_view kDifferentVersion =
     "files.\n\nWould you like to overwrite it with the current version? If yes, then please "
     "fill in the \"Folder containing original installer files\" after clicking OK";
 
-// APP_VERSION of the options file at path, trimmed; empty when the file or the key is missing.
-// The file becomes the application's selected options file and stays so.
-std::string InstallerVersion(const std::string& path) {
-    CWizardApp& application = CWizardApp::Instance();
-    application.SelectFile(path);
-    return Trim(OptionsFile(application.SelectedFile()).ReadString("General", "APP_VERSION"));
+// APP_VERSION of the options file, trimmed; empty when the file or the key is missing.
+std::string InstallerVersion(const OptionsFile& file) {
+    return Trim(file.ReadString("General", "APP_VERSION"));
 }
 
 // The copies keep their sources' permissions, but the options file must be writable in the
@@ -143,6 +140,8 @@ void CSourceFolderPage::OnNext() {
         ShowWarning(FormatText(kCannotOpen, {state.outputFolder}));
         return;
     }
+    // The file that opens is the selected one from here on, whatever its version.
+    CWizardApp::Instance().SelectOptionsFile();
     if (!VersionAccepted()) {
         return;
     }
@@ -156,7 +155,8 @@ void CSourceFolderPage::CopyInstallerFiles() {
         return;
     }
     CMessageDlg question;
-    if (InstallerVersion(state.outputFolder + "instopt.ini") == kCurrentVersion) {
+    // Only read: the file is not yet the wizard's, so it is not selected.
+    if (InstallerVersion(OptionsFile(state.outputFolder + "instopt.ini")) == kCurrentVersion) {
         question.m_strText = FormatText(kAlreadyContains, {state.outputFolder});
         if (question.DoModal() == kIdCancel) {
             // The files already there count as the copied ones.
@@ -182,7 +182,7 @@ void CSourceFolderPage::CopyInstallerFiles() {
 
 // Only an OK to the warning offers the copy again at the next Next.
 bool CSourceFolderPage::VersionAccepted() {
-    const std::string version = InstallerVersion(WizardState::Instance().optionsFilePath);
+    const std::string version = InstallerVersion(WizardOptionsFile());
     if (version.empty() || version == kCurrentVersion) {
         return true;
     }
@@ -206,9 +206,9 @@ void CSourceFolderPage::OnHelp() {
     ShowPageHelp(kHelpContext);
 }
 
-void CSourceFolderPage::SaveStep(FinishUpdate& update) {
+void CSourceFolderPage::SaveStep(FinishUpdate& update, const OptionsFile& file) {
     if (nextPage) {
-        nextPage->SaveStep(update);
+        nextPage->SaveStep(update, file);
     }
 }
 

@@ -10,6 +10,7 @@ namespace kitforge {
 class COutputFolderPage;
 class CSettingsPage;
 class FinishUpdate;
+class OptionsFile;
 
 // The second wizard page: takes the folder that holds the original installer files. Its Next
 // copies them into the output folder when needed and the administrator agrees, and opens the
@@ -21,7 +22,7 @@ public:
     ~CSourceFolderPage() override;
 
     // Adds no writes itself; hands on to the settings page when it exists.
-    void SaveStep(FinishUpdate& update);
+    void SaveStep(FinishUpdate& update, const OptionsFile& file);
     CSettingsPage* NextPage() const { return nextPage.get(); }
 
 protected:

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "app/CWizardApp.h"
 #include "app/FinishUpdate.h"
 #include "app/PageChain.h"
 #include "app/WizardState.h"
@@ -77,22 +76,20 @@ CComponentsPage::CComponentsPage(CDirectoriesPage& previous)
 
 bool CComponentsPage::OnInitDialog() {
     const bool focusFirst = Dialog::OnInitDialog();
-    LoadValues();
+    LoadValues(WizardOptionsFile());
     return focusFirst;
 }
 
-void CComponentsPage::LoadValues() {
-    const OptionsFile options(CWizardApp::Instance().SelectedFile());
-    CheckDlgButton(IDC_INSTALL_TONEBRISK, options.ReadInt(kIncludedSection, kTonebriskKey, 1));
+void CComponentsPage::LoadValues(const OptionsFile& file) {
+    CheckDlgButton(IDC_INSTALL_TONEBRISK, file.ReadInt(kIncludedSection, kTonebriskKey, 1));
     for (const FileField& field : kFileFields) {
-        SetDlgItemText(field.controlId, Trim(options.ReadString(kUserSection, field.key)));
+        SetDlgItemText(field.controlId, Trim(file.ReadString(kUserSection, field.key)));
     }
-    LoadMode();
+    LoadMode(file);
 }
 
-void CComponentsPage::LoadMode() {
-    const std::string word =
-        Trim(OptionsFile(CWizardApp::Instance().SelectedFile()).ReadString(kUserSection, kModeKey));
+void CComponentsPage::LoadMode(const OptionsFile& file) {
+    const std::string word = Trim(file.ReadString(kUserSection, kModeKey));
     const auto* match = std::ranges::find(kLoadOrder, std::string_view(word), &ModeChoice::word);
     const int selected =
         match != std::ranges::end(kLoadOrder) ? match->controlId : kNeverOverwrite.controlId;
@@ -126,7 +123,7 @@ void CComponentsPage::OnHelp() {
     ShowPageHelp(kHelpContext);
 }
 
-void CComponentsPage::SaveStep(FinishUpdate& update) {
+void CComponentsPage::SaveStep(FinishUpdate& update, const OptionsFile& file) {
     const std::string files[] = {GetDlgItemText(kFileFields[0].controlId),
                                  GetDlgItemText(kFileFields[1].controlId),
                                  GetDlgItemText(kFileFields[2].controlId)};
@@ -136,12 +133,11 @@ void CComponentsPage::SaveStep(FinishUpdate& update) {
         {kUserSection, kFileFields[1].key, files[1]}, {kUserSection, kFileFields[2].key, files[2]},
         {kUserSection, kModeKey, SelectedModeWord()},
     };
-    const std::string& path = WizardState::Instance().optionsFilePath;
-    if (const std::optional<std::size_t> refused = OptionsFile(path).FirstUnholdable(writes)) {
-        update.AddRefusal(false, UnholdableTextMessage(path, FieldOfWrite(*refused)));
+    if (const std::optional<std::size_t> refused = file.FirstUnholdable(writes)) {
+        update.AddRefusal(false, UnholdableTextMessage(file.Path(), FieldOfWrite(*refused)));
         return;
     }
-    update.AddStep(writes, false, FormatText(kWriteFailure, {path}));
+    update.AddStep(writes, false, FormatText(kWriteFailure, {file.Path()}));
 }
 
 void CComponentsPage::OnCancel() {

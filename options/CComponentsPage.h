@@ -11,6 +11,7 @@ namespace kitforge {
 
 class CDirectoriesPage;
 class FinishUpdate;
+class OptionsFile;
 
 // The last wizard page: the voice component, extra files and how existing files are treated.
 // It loads its values from the current options file once, when its window is made; exactly one
@@ -20,9 +21,9 @@ public:
     explicit CComponentsPage(CDirectoriesPage& previous);
 
     // Adds the writes of the page's five keys, exactly as the controls hold them, to the Finish
-    // update (one warning if any fails; none of them, with a warning that names the field, when
-    // a field's text cannot be held in the file); the end of the save chain.
-    void SaveStep(FinishUpdate& update);
+    // update of file (one warning, naming the file, if any fails; none of them, with a warning that
+    // names the field, when a field's text cannot be held in the file); the end of the save chain.
+    void SaveStep(FinishUpdate& update, const OptionsFile& file);
 
 protected:
     bool OnInitDialog() override;
@@ -30,8 +31,8 @@ protected:
     void OnCancel() override;
 
 private:
-    void LoadValues();
-    void LoadMode();
+    void LoadValues(const OptionsFile& file);
+    void LoadMode(const OptionsFile& file);
     std::string_view SelectedModeWord() const;
 
     void OnBack();

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/CWizardApp.h"
 #include "app/FinishUpdate.h"
 #include "app/PageChain.h"
 #include "app/WizardState.h"
@@ -64,32 +63,27 @@ CDirectoriesPage::~CDirectoriesPage() = default;
 
 bool CDirectoriesPage::OnInitDialog() {
     const bool focusFirst = Dialog::OnInitDialog();
-    LoadValues();
+    LoadValues(WizardOptionsFile());
     return focusFirst;
 }
 
-void CDirectoriesPage::LoadValues() {
-    const OptionsFile options(CWizardApp::Instance().SelectedFile());
-    const std::string silentDirectory = Trim(options.ReadString(kSection, kSilentDirectoryKey));
+void CDirectoriesPage::LoadValues(const OptionsFile& file) {
+    const std::string silentDirectory = Trim(file.ReadString(kSection, kSilentDirectoryKey));
     SetDlgItemText(IDC_SILENT_INSTALL_DIRECTORY, silentDirectory);
     // The caption is shown exactly as stored, blanks included.
-    SetDlgItemText(IDC_SHORTCUT_CAPTION,
-                   options.ReadString(kSection, kCaptionKey, kDefaultCaption));
-    SetDlgItemText(IDC_DATA_DIRECTORY, Trim(options.ReadString(kSection, kDataDirectoryKey)));
-    CheckDlgButton(IDC_SUPPRESS_REGISTRY_WARNINGS,
-                   options.ReadInt(kSection, kSuppressWarningsKey, 0));
-    CheckDlgButton(IDC_CREATE_SHORTCUT, options.ReadInt(kSection, kCreateShortcutKey, 1));
-    LoadPrompt(silentDirectory.empty());
+    SetDlgItemText(IDC_SHORTCUT_CAPTION, file.ReadString(kSection, kCaptionKey, kDefaultCaption));
+    SetDlgItemText(IDC_DATA_DIRECTORY, Trim(file.ReadString(kSection, kDataDirectoryKey)));
+    CheckDlgButton(IDC_SUPPRESS_REGISTRY_WARNINGS, file.ReadInt(kSection, kSuppressWarningsKey, 0));
+    CheckDlgButton(IDC_CREATE_SHORTCUT, file.ReadInt(kSection, kCreateShortcutKey, 1));
+    LoadPrompt(file, silentDirectory.empty());
     EnableDlgItem(IDC_SHORTCUT_CAPTION, IsDlgButtonChecked(IDC_CREATE_SHORTCUT) != 0);
 }
 
-void CDirectoriesPage::LoadPrompt(bool silentDirectoryBlank) {
+void CDirectoriesPage::LoadPrompt(const OptionsFile& file, bool silentDirectoryBlank) {
     // The stored prompt only counts while no silent install directory overrides it.
     if (silentDirectoryBlank) {
         EnableDlgItem(IDC_PROMPT_DATA_DIRECTORY, true);
-        CheckDlgButton(
-            IDC_PROMPT_DATA_DIRECTORY,
-            OptionsFile(CWizardApp::Instance().SelectedFile()).ReadInt(kSection, kPromptKey, 1));
+        CheckDlgButton(IDC_PROMPT_DATA_DIRECTORY, file.ReadInt(kSection, kPromptKey, 1));
     } else {
         CheckDlgButton(IDC_PROMPT_DATA_DIRECTORY, 0);
         EnableDlgItem(IDC_PROMPT_DATA_DIRECTORY, false);
@@ -134,14 +128,14 @@ void CDirectoriesPage::OnHelp() {
     ShowPageHelp(kHelpContext);
 }
 
-void CDirectoriesPage::SaveStep(FinishUpdate& update) {
-    AddWrites(update);
+void CDirectoriesPage::SaveStep(FinishUpdate& update, const OptionsFile& file) {
+    AddWrites(update, file);
     if (nextPage) {
-        nextPage->SaveStep(update);
+        nextPage->SaveStep(update, file);
     }
 }
 
-void CDirectoriesPage::AddWrites(FinishUpdate& update) {
+void CDirectoriesPage::AddWrites(FinishUpdate& update, const OptionsFile& file) {
     const auto flag = [this](int controlId) -> std::string_view {
         return IsDlgButtonChecked(controlId) != 0 ? "1" : "0";
     };
@@ -156,12 +150,11 @@ void CDirectoriesPage::AddWrites(FinishUpdate& update) {
         {kSection, kCreateShortcutKey, flag(IDC_CREATE_SHORTCUT)},
         {kSection, kPromptKey, flag(IDC_PROMPT_DATA_DIRECTORY)},
     };
-    const std::string& path = WizardState::Instance().optionsFilePath;
-    if (const std::optional<std::size_t> refused = OptionsFile(path).FirstUnholdable(writes)) {
-        update.AddRefusal(false, UnholdableTextMessage(path, kFieldNames[*refused]));
+    if (const std::optional<std::size_t> refused = file.FirstUnholdable(writes)) {
+        update.AddRefusal(false, UnholdableTextMessage(file.Path(), kFieldNames[*refused]));
         return;
     }
-    update.AddStep(writes, false, FormatText(kWriteFailure, {path}));
+    update.AddStep(writes, false, FormatText(kWriteFailure, {file.Path()}));
 }
 
 void CDirectoriesPage::OnCancel() {

@@ -11,6 +11,7 @@ namespace kitforge {
 
 class CComponentsPage;
 class FinishUpdate;
+class OptionsFile;
 class CSettingsPage;
 
 // The fourth wizard page: the install-time directories and the desktop shortcut. It loads its
@@ -24,10 +25,10 @@ public:
     ~CDirectoriesPage() override;
 
     // Adds the writes of the page's six keys, exactly as the controls hold them, to the Finish
-    // update (one warning if any fails; none of them, with a warning that names the field, when
-    // a field's text cannot be held in the file), then hands on to the components page when it
-    // exists, whatever the results.
-    void SaveStep(FinishUpdate& update);
+    // update of file (one warning, naming the file, if any fails; none of them, with a warning that
+    // names the field, when a field's text cannot be held in the file), then hands on to the
+    // components page when it exists, whatever the results.
+    void SaveStep(FinishUpdate& update, const OptionsFile& file);
     CComponentsPage* NextPage() const { return nextPage.get(); }
 
 protected:
@@ -38,9 +39,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    void LoadValues();
-    void LoadPrompt(bool silentDirectoryBlank);
-    void AddWrites(FinishUpdate& update);
+    void LoadValues(const OptionsFile& file);
+    void LoadPrompt(const OptionsFile& file, bool silentDirectoryBlank);
+    void AddWrites(FinishUpdate& update, const OptionsFile& file);
 
     void OnSilentDirectoryChanged();
     void OnShortcutClicked();

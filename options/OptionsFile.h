@@ -47,7 +47,7 @@ enum class StepResult {
 // through its text decoded to UTF-8 (see IniEncoding), and a file with the UTF-8 mark is its
 // text as it stands. A file whose text does not decode exactly is read as far as it decodes but
 // never written, so that no write loses what it could not read.
-// Which file the wizard works on is the application object's choice (CWizardApp::SelectFile).
+// The file is the caller's: whoever works on the wizard's options file is handed one.
 class OptionsFile {
 public:
     // Writes wait for another program's lock on the file as wait says. A file without a

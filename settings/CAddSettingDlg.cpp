@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/CWizardApp.h"
+#include "app/PageChain.h"
 #include "base/WhiteSpace.h"
 #include "options/OptionsFile.h"
 #include "platform/MessageBox.h"
@@ -40,7 +40,7 @@ std::string_view WarningFor(AddResult result) {
 // A name with a character that the options file's code page lacks could never be written.
 bool FitsTheOptionsFile(const std::string& name) {
     const OptionsWrite write{"Custom", name, ""};
-    return !OptionsFile(CWizardApp::Instance().SelectedFile()).FirstUnholdable({&write, 1});
+    return !WizardOptionsFile().FirstUnholdable({&write, 1});
 }
 
 }  // namespace

@@ -77,8 +77,8 @@ bool CSettingsPage::OnCommand(int controlId, Notify code) {
 bool CSettingsPage::OnInitDialog() {
     Dialog::OnInitDialog();
     SettingsTable& table = SettingsTable::Instance();
-    table.BuildCatalogue();
-    // The table reads the wizard's options file, which stays the selected one.
+    table.BuildCatalogue(WizardOptionsFile());
+    // The table has read the wizard's options file, which stays the selected one.
     CWizardApp::Instance().SelectOptionsFile();
     ListBoxRows rows(*this);
     table.ListPresentSettings(rows);
@@ -159,8 +159,9 @@ void CSettingsPage::OnDeleteSetting() {
     if (row < 0) {
         return;
     }
-    if (!RemoveFromOptionsFile(RowTableIndex(row))) {
-        ShowWarning(SettingsTable::SaveFailureMessage());
+    OptionsFile file = WizardOptionsFile();
+    if (!RemoveFromOptionsFile(file, RowTableIndex(row))) {
+        ShowWarning(SettingsTable::SaveFailureMessage(file.Path()));
         return;
     }
     if (ListDeleteString(IDC_SETTING_LIST, row) >= 0) {
@@ -168,13 +169,12 @@ void CSettingsPage::OnDeleteSetting() {
     }
 }
 
-bool CSettingsPage::RemoveFromOptionsFile(int index) {
+bool CSettingsPage::RemoveFromOptionsFile(OptionsFile& file, int index) {
     const SettingsTable& table = SettingsTable::Instance();
     if (!table.IsInUse(index)) {
         return true;
     }
-    return OptionsFile(CWizardApp::Instance().SelectedFile())
-        .WriteString(kCustomSection, table.name(index), std::nullopt);
+    return file.WriteString(kCustomSection, table.name(index), std::nullopt);
 }
 
 void CSettingsPage::SelectAfterDelete(int deletedRow) {
@@ -206,7 +206,7 @@ void CSettingsPage::OnAddSetting() {
 
 AddResult CSettingsPage::AddSetting(std::string_view text, int catalogueIndex) {
     ListBoxRows rows(*this);
-    return SettingsTable::Instance().AddSetting(rows, text, catalogueIndex);
+    return SettingsTable::Instance().AddSetting(WizardOptionsFile(), rows, text, catalogueIndex);
 }
 
 // Only the shown setting is checked; its value is trimmed in the table, the field keeps the
@@ -256,18 +256,19 @@ void CSettingsPage::OnHelp() {
     ShowPageHelp(kHelpContext);
 }
 
-void CSettingsPage::SaveStep(FinishUpdate& update) {
+void CSettingsPage::SaveStep(FinishUpdate& update, const OptionsFile& file) {
     const ListBoxRows rows(*this);
     const SettingsTable& table = SettingsTable::Instance();
     // Nothing is written then, and the chain stops as after a failed write.
-    if (const std::optional<std::string> warning = table.UnholdableSettingMessage(rows)) {
+    if (const std::optional<std::string> warning = table.UnholdableSettingMessage(file, rows)) {
         update.AddRefusal(true, *warning);
     } else {
-        update.AddStep(table.SettingsWrites(rows), true, SettingsTable::SaveFailureMessage());
+        update.AddStep(table.SettingsWrites(rows), true,
+                       SettingsTable::SaveFailureMessage(file.Path()));
     }
     CWizardApp::Instance().SelectOptionsFile();
     if (nextPage) {
-        nextPage->SaveStep(update);
+        nextPage->SaveStep(update, file);
     }
 }
 

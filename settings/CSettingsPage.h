@@ -12,6 +12,7 @@ namespace kitforge {
 
 class CDirectoriesPage;
 class FinishUpdate;
+class OptionsFile;
 class CSourceFolderPage;
 
 // The third wizard page: the client settings to preset in the options file. List box 1057 is
@@ -26,9 +27,9 @@ public:
     explicit CSettingsPage(CSourceFolderPage& previous);
     ~CSettingsPage() override;
 
-    // Adds the listed settings' writes to the Finish update, as a step that the later ones
+    // Adds the listed settings' writes to the Finish update of file, as a step that the later ones
     // need whole, then hands on to the directories page when it exists.
-    void SaveStep(FinishUpdate& update);
+    void SaveStep(FinishUpdate& update, const OptionsFile& file);
     CDirectoriesPage* NextPage() const { return nextPage.get(); }
 
     // The Add Setting dialog's entry point: lists the setting (see SettingsTable::AddSetting).
@@ -59,7 +60,7 @@ private:
     int SelectedTableIndex() const;
     bool ShownValueIsValid();
     bool CommitAndValidate();
-    bool RemoveFromOptionsFile(int index);
+    static bool RemoveFromOptionsFile(OptionsFile& file, int index);
     void SelectAfterDelete(int deletedRow);
     void ClearFields();
 

@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/WizardState.h"
 #include "base/WhiteSpace.h"
 #include "options/OptionsFile.h"
 #include "options/UnholdableText.h"
@@ -108,22 +107,14 @@ SettingsTable& SettingsTable::Instance() {
     return table;
 }
 
-void SettingsTable::Reset() {
-    entries_.fill(Entry{});
-    builtinCount_ = 0;
-    addedCount_ = 0;
-    selectedIndex_ = -1;
-}
-
 // The catalogue's values come from one read of the options file, not one read per setting.
-void SettingsTable::BuildCatalogue() {
+void SettingsTable::BuildCatalogue(const OptionsFile& file) {
     selectedIndex_ = -1;
     std::array<std::string_view, kCatalogue.size()> names{};
     for (std::size_t i = 0; i < kCatalogue.size(); ++i) {
         names[i] = kCatalogue[i].name;
     }
-    const OptionsFile options(WizardState::Instance().optionsFilePath);
-    const std::vector<std::string> stored = options.ReadStrings(kCustomSection, names);
+    const std::vector<std::string> stored = file.ReadStrings(kCustomSection, names);
     for (std::size_t i = 0; i < kCatalogue.size(); ++i) {
         const CatalogueRow& row = kCatalogue[i];
         LoadedSetting loaded = Loaded(stored[i], row.kind);
@@ -138,9 +129,9 @@ void SettingsTable::BuildCatalogue() {
     builtinCount_ = static_cast<int>(kCatalogue.size());
 }
 
-LoadedSetting SettingsTable::LoadSetting(std::string_view name, SettingKind kind) {
-    const OptionsFile options(WizardState::Instance().optionsFilePath);
-    return Loaded(options.ReadString(kCustomSection, name), kind);
+LoadedSetting SettingsTable::LoadSetting(const OptionsFile& file, std::string_view name,
+                                         SettingKind kind) {
+    return Loaded(file.ReadString(kCustomSection, name), kind);
 }
 
 LoadedSetting SettingsTable::Loaded(std::string_view stored, SettingKind kind) {
@@ -174,7 +165,8 @@ std::optional<std::string> SettingsTable::ValidateSetting(int index) const {
     return std::nullopt;
 }
 
-AddResult SettingsTable::AddSetting(SettingsList& list, std::string_view text, int catalogueIndex) {
+AddResult SettingsTable::AddSetting(const OptionsFile& file, SettingsList& list,
+                                    std::string_view text, int catalogueIndex) {
     const bool fromCatalogue = IsCatalogueIndex(catalogueIndex);
     if (IsListedByName(list, fromCatalogue ? std::string_view(name(catalogueIndex)) : text)) {
         return AddResult::AddDuplicate;
@@ -192,7 +184,7 @@ AddResult SettingsTable::AddSetting(SettingsList& list, std::string_view text, i
         ++addedCount_;
         const int index = builtinCount_ + addedCount_ - 1;
         list.SetRowTableIndex(*row, index);
-        CreateAddedEntry(index, text);
+        CreateAddedEntry(file, index, text);
     }
     list.SelectAndShowRow(*row);
     return AddResult::AddOk;
@@ -202,27 +194,26 @@ std::vector<OptionsWrite> SettingsTable::SettingsWrites(const SettingsList& list
     return WritesOf(*this, list, nullptr);
 }
 
-bool SettingsTable::SaveSettings(const SettingsList& list, const LockWait& wait) const {
+bool SettingsTable::SaveSettings(OptionsFile& file, const SettingsList& list) const {
     // One update for all rows: the file holds every setting or, if it cannot be written, none.
-    return OptionsFile(WizardState::Instance().optionsFilePath, wait)
-        .WriteAll(SettingsWrites(list));
+    return file.WriteAll(SettingsWrites(list));
 }
 
-std::optional<std::string> SettingsTable::UnholdableSettingMessage(const SettingsList& list) const {
+std::optional<std::string> SettingsTable::UnholdableSettingMessage(const OptionsFile& file,
+                                                                   const SettingsList& list) const {
     std::vector<int> indexes;
     const std::vector<OptionsWrite> writes = WritesOf(*this, list, &indexes);
-    const std::string& path = WizardState::Instance().optionsFilePath;
-    const std::optional<std::size_t> refused = OptionsFile(path).FirstUnholdable(writes);
+    const std::optional<std::size_t> refused = file.FirstUnholdable(writes);
     if (!refused) {
         return std::nullopt;
     }
     const int index = indexes[*refused];
     const std::string& shown = label(index).empty() ? name(index) : label(index);
-    return UnholdableTextMessage(path, Quoted("the setting ", shown, ""));
+    return UnholdableTextMessage(file.Path(), Quoted("the setting ", shown, ""));
 }
 
-std::string SettingsTable::SaveFailureMessage() {
-    return Quoted("Cannot write settings to ", WizardState::Instance().optionsFilePath, ".");
+std::string SettingsTable::SaveFailureMessage(std::string_view path) {
+    return Quoted("Cannot write settings to ", path, ".");
 }
 
 bool SettingsTable::IsInUse(int index) const {
@@ -250,8 +241,9 @@ bool SettingsTable::IsListedByName(const SettingsList& list, std::string_view se
     return false;
 }
 
-void SettingsTable::CreateAddedEntry(int index, std::string_view settingName) {
-    LoadedSetting loaded = LoadSetting(settingName, SettingKind::Text);
+void SettingsTable::CreateAddedEntry(const OptionsFile& file, int index,
+                                     std::string_view settingName) {
+    LoadedSetting loaded = LoadSetting(file, settingName, SettingKind::Text);
     entries_[static_cast<std::size_t>(index)] =
         Entry{std::string(settingName), {}, SettingKind::Text, {},
               std::move(loaded.value),  {}, loaded.present};

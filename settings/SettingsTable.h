@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "options/OptionsFile.h"
-#include "platform/LockedFile.h"
 #include "settings/SettingKind.h"
 #include "settings/SettingsList.h"
 
@@ -31,31 +30,34 @@ struct LoadedSetting {
 // by the options file's own rule for keys. The caller passes the name trimmed and not empty.
 bool IsStorableSettingName(std::string_view name);
 
-// The process-wide store of the client settings that the wizard presets: first the built-in
-// catalogue, then the settings added by name, in the order of their addition. Entries are never
-// freed or reused while the process runs. An index is in use when it is at least 0 and below
+// The store of the client settings that the wizard presets: first the built-in catalogue, then
+// the settings added by name, in the order of their addition. Entries are never freed or reused
+// while the table lives. An index is in use when it is at least 0 and below
 // builtinCount() + addedCount(); every operation treats any other index as no setting at all,
-// and the field readers give empty fields (kind Text) for it.
+// and the field readers give empty fields (kind Text) for it. The table keeps no options file:
+// each operation that reads or writes one takes it.
 class SettingsTable {
 public:
     static constexpr int MaxSettings = 100;
 
+    // The wizard's one table, which only the pages touch; anything else makes a table of its own.
     static SettingsTable& Instance();
 
+    SettingsTable() = default;
     SettingsTable(const SettingsTable&) = delete;
     SettingsTable& operator=(const SettingsTable&) = delete;
+    SettingsTable(SettingsTable&&) = default;
+    SettingsTable& operator=(SettingsTable&&) = default;
+    ~SettingsTable() = default;
 
-    // Brings the table back to its state at process start. Only for starting a new run, as a
-    // test does; the wizard itself never calls it.
-    void Reset();
+    // Defines the 14 catalogue entries and loads each one's value from file; sets selectedIndex
+    // to -1. Runs once per run, before anything is added.
+    void BuildCatalogue(const OptionsFile& file);
 
-    // Defines the 14 catalogue entries and loads each one's value from the options file; sets
-    // selectedIndex to -1. Runs once per run, before anything is added.
-    void BuildCatalogue();
-
-    // Reads key `name` of section Custom from the options file of the wizard state; a missing
-    // file, section or key reads as empty.
-    static LoadedSetting LoadSetting(std::string_view name, SettingKind kind);
+    // Reads key `name` of section Custom from file; a missing file, section or key reads as
+    // empty.
+    static LoadedSetting LoadSetting(const OptionsFile& file, std::string_view name,
+                                     SettingKind kind);
     // A value as the options file stores it, trimmed and normalised for kind.
     static LoadedSetting Loaded(std::string_view stored, SettingKind kind);
 
@@ -69,22 +71,26 @@ public:
 
     // Lists a catalogue entry again (catalogueIndex names it) or a setting by name
     // (catalogueIndex -1, or any index that names no catalogue entry), then selects and shows
-    // the new row. On any result but AddOk neither the list nor the table has changed.
-    AddResult AddSetting(SettingsList& list, std::string_view text, int catalogueIndex);
+    // the new row; a setting added by name takes its value from file. On any result but AddOk
+    // neither the list nor the table has changed.
+    AddResult AddSetting(const OptionsFile& file, SettingsList& list, std::string_view text,
+                         int catalogueIndex);
 
     // The writes of every row's setting into section Custom, in row order; a row that refers to
     // no setting has none. They refer to the table's names and values.
     std::vector<OptionsWrite> SettingsWrites(const SettingsList& list) const;
-    // Makes SettingsWrites, every row tried even after a failed write, into the options file of
-    // the wizard state, in one update. False when any write failed; the caller then shows
-    // SaveFailureMessage(). The update waits for another program's lock as wait says.
-    bool SaveSettings(const SettingsList& list, const LockWait& wait = {}) const;
-    static std::string SaveFailureMessage();
-    // The warning for the first row whose setting's name or value the options file of the
-    // wizard state cannot hold in its code page, naming the setting by its label (or its name,
-    // for one added by name); nothing when the file holds every row. SaveSettings would leave
-    // such a row out, so the caller shows this and writes nothing.
-    std::optional<std::string> UnholdableSettingMessage(const SettingsList& list) const;
+    // Makes SettingsWrites, every row tried even after a failed write, into file, in one
+    // update that waits for another program's lock as the file's wait says. False when any
+    // write failed; the caller then shows SaveFailureMessage(file.Path()).
+    bool SaveSettings(OptionsFile& file, const SettingsList& list) const;
+    // The warning that the settings could not be written to the options file at path.
+    static std::string SaveFailureMessage(std::string_view path);
+    // The warning for the first row whose setting's name or value file cannot hold in its code
+    // page, naming the file and the setting by its label (or its name, for one added by name);
+    // nothing when the file holds every row. SaveSettings would leave such a row out, so the
+    // caller shows this and writes nothing.
+    std::optional<std::string> UnholdableSettingMessage(const OptionsFile& file,
+                                                        const SettingsList& list) const;
 
     int builtinCount() const { return builtinCount_; }
     int addedCount() const { return addedCount_; }
@@ -113,12 +119,10 @@ private:
         bool present = false;
     };
 
-    SettingsTable() = default;
-
     const Entry& EntryAt(int index) const;
     bool IsCatalogueIndex(int index) const { return index >= 0 && index < builtinCount_; }
     bool IsListedByName(const SettingsList& list, std::string_view settingName) const;
-    void CreateAddedEntry(int index, std::string_view settingName);
+    void CreateAddedEntry(const OptionsFile& file, int index, std::string_view settingName);
 
     std::array<Entry, MaxSettings> entries_{};
     int builtinCount_ = 0;

@@ -16,7 +16,6 @@
 #include <thread>
 #include <vector>
 
-#include "app/WizardState.h"
 #include "options/OptionsFile.h"
 #include "options/ProfileFile.h"
 #include "options/WritableFile.h"
@@ -61,10 +60,7 @@ ProfileFile::EditOutcome ReplaceWithNew(std::string& contents) {
 
 class OptionsFileSafety : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_FALSE(folder_.Path().string().empty());
-        WizardState::Instance() = WizardState{};
-    }
+    void SetUp() override { ASSERT_FALSE(folder_.Path().string().empty()); }
 
     void Select(const std::string& path) { options_ = OptionsFile(path); }
 

@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/WizardState.h"
 #include "installer_files/CanonicalFolder.h"
 #include "options/IniEncoding.h"
 #include "options/OptionsFile.h"
@@ -30,10 +29,7 @@ ino_t InodeOf(const std::string& path) {
 
 class OptionsFileFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_FALSE(folder_.Path().string().empty());
-        WizardState::Instance() = WizardState{};
-    }
+    void SetUp() override { ASSERT_FALSE(folder_.Path().string().empty()); }
 
     OptionsFile& Options() { return options_; }
     void Select(const std::string& path) { options_ = OptionsFile(path); }

@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/WizardState.h"
 #include "base/WhiteSpace.h"
 #include "options/OptionsFile.h"
 #include "settings/SettingText.h"
@@ -55,8 +54,8 @@ private:
     Rows rows_;
 };
 
-// Every test starts from a freshly loaded process whose options file is Instopt.ini in a new
-// temporary folder; the file itself exists only once a test writes it.
+// Every test starts from a new table whose options file is Instopt.ini in a new temporary
+// folder; the file itself exists only once a test writes it.
 class SettingsTableTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -65,7 +64,6 @@ protected:
             folder_ = test::TestTempFolder() / ("kitforge-settings-" + std::to_string(random()));
         } while (!fs::create_directory(folder_));
         UseOptionsFile(folder_ / "Instopt.ini");
-        table.Reset();
     }
 
     void TearDown() override {
@@ -73,11 +71,15 @@ protected:
         fs::remove_all(folder_, error);
     }
 
-    void UseOptionsFile(const fs::path& path) {
-        WizardState::Instance().optionsFilePath = path.string();
-    }
+    void UseOptionsFile(const fs::path& path) { optionsPath_ = path; }
 
-    fs::path OptionsPath() const { return WizardState::Instance().optionsFilePath; }
+    const fs::path& OptionsPath() const { return optionsPath_; }
+    OptionsFile Options() const { return OptionsFile(optionsPath_.string()); }
+
+    bool Save(const RowList& list) const {
+        OptionsFile options = Options();
+        return table.SaveSettings(options, list);
+    }
 
     static void WriteFile(const fs::path& path, std::string_view content) {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
@@ -93,12 +95,13 @@ protected:
     }
 
     void BuildAndList(RowList& list) {
-        table.BuildCatalogue();
+        table.BuildCatalogue(Options());
         table.ListPresentSettings(list);
     }
 
-    SettingsTable& table = SettingsTable::Instance();
+    SettingsTable table;
     fs::path folder_;
+    fs::path optionsPath_;
 };
 
 using SettingsCatalogue = SettingsTableTest;
@@ -182,7 +185,7 @@ TEST_F(SettingsCatalogue, DefinesTheFourteenEntriesInCatalogueOrder) {
          "Domain name to automatically add to addresses"},
     };
     table.SetSelectedIndex(5);
-    table.BuildCatalogue();
+    table.BuildCatalogue(Options());
     ASSERT_EQ(table.builtinCount(), 14);
     EXPECT_EQ(table.addedCount(), 0);
     EXPECT_EQ(table.selectedIndex(), -1);
@@ -228,8 +231,8 @@ TEST_F(SettingsLoad, TrimsAndNormalisesEachValueByItsKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WriteFile(OptionsPath(), "[General]\nAPP_VERSION=5.2.1\n[Custom]\n" + c.line + "\n");
-        table.Reset();
-        table.BuildCatalogue();
+        table = SettingsTable();
+        table.BuildCatalogue(Options());
         EXPECT_EQ(table.value(c.index), c.expectedValue);
         EXPECT_EQ(table.present(c.index), c.expectedPresent);
     }
@@ -239,7 +242,7 @@ TEST_F(SettingsLoad, WithoutOptionsFileNothingIsPresent) {
     for (const fs::path& path : {folder_ / "Instopt.ini", folder_ / "gone" / "Instopt.ini"}) {
         SCOPED_TRACE(path.string());
         UseOptionsFile(path);
-        table.Reset();
+        table = SettingsTable();
         RowList list;
         BuildAndList(list);
         EXPECT_TRUE(list.rows().empty());
@@ -250,10 +253,22 @@ TEST_F(SettingsLoad, WithoutOptionsFileNothingIsPresent) {
     }
 }
 
-TEST_F(SettingsLoad, ReadsTheWizardsOptionsFile) {
-    WriteFile(OptionsPath(), "[Custom]\nPopServer=options\n");
-    table.BuildCatalogue();
-    EXPECT_EQ(table.value(0), "options");
+TEST_F(SettingsLoad, LoadsAndSavesTheFileItIsGiven) {
+    const std::string wizardFile = "[Custom]\nPopServer=options\nMyOption=options\n";
+    WriteFile(OptionsPath(), wizardFile);
+    const fs::path otherPath = folder_ / "Other.ini";
+    WriteFile(otherPath, "[Custom]\nPopServer=other\nMyOption=added\n");
+    OptionsFile other(otherPath.string());
+    RowList list;
+    table.BuildCatalogue(other);
+    table.ListPresentSettings(list);
+    EXPECT_EQ(table.value(0), "other");
+    ASSERT_EQ(table.AddSetting(other, list, "MyOption", -1), AddResult::AddOk);
+    EXPECT_EQ(table.value(14), "added");
+    table.SetValue(14, "saved");
+    ASSERT_TRUE(table.SaveSettings(other, list));
+    EXPECT_EQ(ReadCustom(otherPath, "MyOption"), "saved");
+    EXPECT_EQ(ReadFile(OptionsPath()), wizardFile);
 }
 
 TEST_F(SettingsLoad, ListsPresentCatalogueSettingsInCatalogueOrderUnderTheirLabels) {
@@ -275,7 +290,7 @@ TEST_F(SettingsLoad, ListsWhatTheListAcceptsWhenItRefusesRows) {
     BuildAndList(full);
     EXPECT_EQ(full.rows(), (Rows{{"POP Server Name", 0}, {"POP Account", 1}}));
 
-    table.Reset();
+    table = SettingsTable();
     RowList refusing(SettingsTable::MaxSettings, "POP Account");
     BuildAndList(refusing);
     EXPECT_EQ(refusing.rows(), (Rows{{"POP Server Name", 0}, {"SMTP Server Name", 2}}))
@@ -309,7 +324,7 @@ TEST_F(SettingsValidate, AcceptsDigitsOnlyAndZeroOrOneForYesNo) {
         {"yes/no holding 0001", 3, "0001", std::nullopt},
         {"yes/no whose value wraps to 1 in 32 bits", 3, "4294967297", zeroOrOne},
     };
-    table.BuildCatalogue();
+    table.BuildCatalogue(Options());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         table.SetValue(c.index, c.value);
@@ -319,7 +334,7 @@ TEST_F(SettingsValidate, AcceptsDigitsOnlyAndZeroOrOneForYesNo) {
 }
 
 TEST_F(SettingsValidate, TreatsAnIndexNotInUseAsValid) {
-    table.BuildCatalogue();
+    table.BuildCatalogue(Options());
     for (int index : {-1, 14, 99, 100}) {
         SCOPED_TRACE(index);
         table.SetValue(index, "abc");
@@ -332,7 +347,8 @@ TEST_F(SettingsAdd, RefusesACatalogueEntryThatIsListed) {
     WriteFile(OptionsPath(), "[Custom]\nSmtpAuthAllowed=1\n");
     RowList list;
     BuildAndList(list);
-    EXPECT_EQ(table.AddSetting(list, "SMTP Authorization Allowed?", 3), AddResult::AddDuplicate);
+    EXPECT_EQ(table.AddSetting(Options(), list, "SMTP Authorization Allowed?", 3),
+              AddResult::AddDuplicate);
     EXPECT_EQ(list.rows(), (Rows{{"SMTP Authorization Allowed?", 3}}));
     EXPECT_EQ(list.selectedRow, -1);
 }
@@ -341,7 +357,7 @@ TEST_F(SettingsAdd, RefusesANameThatDiffersFromAListedNameOnlyInCase) {
     WriteFile(OptionsPath(), "[Custom]\nSMTPServer=smtp.example.org\n");
     RowList list;
     BuildAndList(list);
-    EXPECT_EQ(table.AddSetting(list, "smtpSERVER", -1), AddResult::AddDuplicate);
+    EXPECT_EQ(table.AddSetting(Options(), list, "smtpSERVER", -1), AddResult::AddDuplicate);
     EXPECT_EQ(table.addedCount(), 0);
     EXPECT_EQ(list.rows().size(), 1u);
 }
@@ -349,8 +365,8 @@ TEST_F(SettingsAdd, RefusesANameThatDiffersFromAListedNameOnlyInCase) {
 TEST_F(SettingsAdd, NameOfAnUnlistedCatalogueEntryCreatesATextEntryReadFromTheFile) {
     WriteFile(OptionsPath(), "[Custom]\nSmtpAuthAllowed=  yes  \n");
     RowList list;
-    table.BuildCatalogue();
-    ASSERT_EQ(table.AddSetting(list, "smtpauthallowed", -1), AddResult::AddOk);
+    table.BuildCatalogue(Options());
+    ASSERT_EQ(table.AddSetting(Options(), list, "smtpauthallowed", -1), AddResult::AddOk);
     EXPECT_EQ(list.rows(), (Rows{{"smtpauthallowed", 14}}));
     EXPECT_EQ(list.selectedRow, 0);
     EXPECT_EQ(table.addedCount(), 1);
@@ -371,7 +387,7 @@ TEST_F(SettingsAdd, ListsARemovedCatalogueEntryAgainWithTheValueItKept) {
     table.SetValue(2, "edited");
     list.RemoveRow(1);
     WriteFile(OptionsPath(), "[Custom]\nPopServer=pop\nSMTPServer=second\n");
-    ASSERT_EQ(table.AddSetting(list, "SMTP Server Name", 2), AddResult::AddOk);
+    ASSERT_EQ(table.AddSetting(Options(), list, "SMTP Server Name", 2), AddResult::AddOk);
     EXPECT_EQ(list.rows(), (Rows{{"POP Server Name", 0}, {"SMTP Server Name", 2}}));
     EXPECT_EQ(list.selectedRow, 1);
     EXPECT_EQ(table.value(2), "edited");
@@ -381,11 +397,11 @@ TEST_F(SettingsAdd, ListsARemovedCatalogueEntryAgainWithTheValueItKept) {
 TEST_F(SettingsAdd, NeverGivesTheSlotOfARemovedAdditionAgain) {
     WriteFile(OptionsPath(), "[Custom]\nMyOption=kept\n");
     RowList list;
-    table.BuildCatalogue();
-    ASSERT_EQ(table.AddSetting(list, "MyOption", -1), AddResult::AddOk);
+    table.BuildCatalogue(Options());
+    ASSERT_EQ(table.AddSetting(Options(), list, "MyOption", -1), AddResult::AddOk);
     table.SetValue(14, "changed");
     list.RemoveRow(0);
-    ASSERT_EQ(table.AddSetting(list, "MyOption", -1), AddResult::AddOk);
+    ASSERT_EQ(table.AddSetting(Options(), list, "MyOption", -1), AddResult::AddOk);
     EXPECT_EQ(list.rows(), (Rows{{"MyOption", 15}}));
     EXPECT_EQ(table.value(14), "changed");
     EXPECT_EQ(table.value(15), "kept");
@@ -394,27 +410,29 @@ TEST_F(SettingsAdd, NeverGivesTheSlotOfARemovedAdditionAgain) {
 
 TEST_F(SettingsAdd, TakesEightySixNamesThenReportsTheTableFull) {
     RowList list;
-    table.BuildCatalogue();
+    table.BuildCatalogue(Options());
     for (int i = 0; i < 86; ++i) {
-        ASSERT_EQ(table.AddSetting(list, "Option" + std::to_string(i), -1), AddResult::AddOk) << i;
+        ASSERT_EQ(table.AddSetting(Options(), list, "Option" + std::to_string(i), -1),
+                  AddResult::AddOk)
+            << i;
     }
     EXPECT_EQ(list.rows().back(), (std::pair<std::string, int>{"Option85", 99}));
     const Rows before = list.rows();
-    EXPECT_EQ(table.AddSetting(list, "Option86", -1), AddResult::AddTableFull);
+    EXPECT_EQ(table.AddSetting(Options(), list, "Option86", -1), AddResult::AddTableFull);
     EXPECT_EQ(list.rows(), before);
     EXPECT_EQ(list.selectedRow, 85);
     EXPECT_EQ(table.addedCount(), 86);
-    EXPECT_EQ(table.AddSetting(list, "option5", -1), AddResult::AddDuplicate)
+    EXPECT_EQ(table.AddSetting(Options(), list, "option5", -1), AddResult::AddDuplicate)
         << "a listed name is a duplicate before the table is full";
     // A catalogue entry needs no new slot, so it can still be listed.
-    EXPECT_EQ(table.AddSetting(list, "POP Server Name", 0), AddResult::AddOk);
+    EXPECT_EQ(table.AddSetting(Options(), list, "POP Server Name", 0), AddResult::AddOk);
 }
 
 TEST_F(SettingsAdd, ChangesNothingWhenTheListRefusesTheRow) {
     RowList list(0);
-    table.BuildCatalogue();
-    EXPECT_EQ(table.AddSetting(list, "MyOption", -1), AddResult::AddListError);
-    EXPECT_EQ(table.AddSetting(list, "POP Server Name", 0), AddResult::AddListError);
+    table.BuildCatalogue(Options());
+    EXPECT_EQ(table.AddSetting(Options(), list, "MyOption", -1), AddResult::AddListError);
+    EXPECT_EQ(table.AddSetting(Options(), list, "POP Server Name", 0), AddResult::AddListError);
     EXPECT_EQ(table.addedCount(), 0);
     EXPECT_FALSE(table.IsInUse(14));
     EXPECT_EQ(list.selectedRow, -1);
@@ -422,9 +440,9 @@ TEST_F(SettingsAdd, ChangesNothingWhenTheListRefusesTheRow) {
 
 TEST_F(SettingsAdd, IndexThatNamesNoCatalogueEntryAddsByName) {
     RowList list;
-    table.BuildCatalogue();
-    ASSERT_EQ(table.AddSetting(list, "First", 14), AddResult::AddOk);
-    ASSERT_EQ(table.AddSetting(list, "Second", -7), AddResult::AddOk);
+    table.BuildCatalogue(Options());
+    ASSERT_EQ(table.AddSetting(Options(), list, "First", 14), AddResult::AddOk);
+    ASSERT_EQ(table.AddSetting(Options(), list, "Second", -7), AddResult::AddOk);
     EXPECT_EQ(list.rows(), (Rows{{"First", 14}, {"Second", 15}}));
     EXPECT_EQ(table.name(15), "Second");
 }
@@ -451,16 +469,16 @@ TEST_F(SettingsAdd, StorableNamesExcludeThoseThatWouldBecomeAnotherLine) {
         EXPECT_EQ(IsStorableSettingName(c.input), c.expected);
     }
     RowList list;
-    table.BuildCatalogue();
-    EXPECT_EQ(table.AddSetting(list, "Key=Value", -1), AddResult::AddOk);
+    table.BuildCatalogue(Options());
+    EXPECT_EQ(table.AddSetting(Options(), list, "Key=Value", -1), AddResult::AddOk);
 }
 
 TEST_F(SettingsSave, WritesNothingForAnEmptyList) {
     const std::string content = "[Custom]\r\nPopServer = pop ; kept as it is\r\n";
     WriteFile(OptionsPath(), content);
     RowList list;
-    table.BuildCatalogue();
-    EXPECT_TRUE(table.SaveSettings(list));
+    table.BuildCatalogue(Options());
+    EXPECT_TRUE(Save(list));
     EXPECT_EQ(ReadFile(OptionsPath()), content);
 }
 
@@ -470,12 +488,12 @@ TEST_F(SettingsSave, WritesEveryListedSettingAsItStandsAndNoOther) {
     RowList list;
     BuildAndList(list);
     list.RemoveRow(0);
-    ASSERT_EQ(table.AddSetting(list, "MyOption", -1), AddResult::AddOk);
-    ASSERT_EQ(table.AddSetting(list, "Extra", -1), AddResult::AddOk);
+    ASSERT_EQ(table.AddSetting(Options(), list, "MyOption", -1), AddResult::AddOk);
+    ASSERT_EQ(table.AddSetting(Options(), list, "Extra", -1), AddResult::AddOk);
     table.SetValue(2, " smtp.example.org ");
     table.SetValue(14, "");
     table.SetValue(15, "12abc");
-    ASSERT_TRUE(table.SaveSettings(list));
+    ASSERT_TRUE(Save(list));
     EXPECT_EQ(ReadCustom(OptionsPath(), "SMTPServer"), " smtp.example.org ");
     EXPECT_EQ(ReadCustom(OptionsPath(), "MyOption"), "");
     EXPECT_EQ(ReadCustom(OptionsPath(), "Extra"), "12abc");
@@ -486,14 +504,14 @@ TEST_F(SettingsSave, WritesEveryListedSettingAsItStandsAndNoOther) {
 TEST_F(SettingsSave, TriesEveryRowAfterAFailedWrite) {
     WriteFile(OptionsPath(), "[Custom]\n");
     RowList list;
-    table.BuildCatalogue();
-    ASSERT_EQ(table.AddSetting(list, "Before", -1), AddResult::AddOk);
-    ASSERT_EQ(table.AddSetting(list, "Not=Storable", -1), AddResult::AddOk);
-    ASSERT_EQ(table.AddSetting(list, "After", -1), AddResult::AddOk);
+    table.BuildCatalogue(Options());
+    ASSERT_EQ(table.AddSetting(Options(), list, "Before", -1), AddResult::AddOk);
+    ASSERT_EQ(table.AddSetting(Options(), list, "Not=Storable", -1), AddResult::AddOk);
+    ASSERT_EQ(table.AddSetting(Options(), list, "After", -1), AddResult::AddOk);
     table.SetValue(14, "before");
     table.SetValue(15, "lost");
     table.SetValue(16, "after");
-    EXPECT_FALSE(table.SaveSettings(list));
+    EXPECT_FALSE(Save(list));
     EXPECT_EQ(ReadCustom(OptionsPath(), "Before"), "before");
     EXPECT_EQ(ReadCustom(OptionsPath(), "After"), "after");
     EXPECT_EQ(ReadCustom(OptionsPath(), "Not"), "<absent>");
@@ -504,10 +522,10 @@ TEST_F(SettingsSave, WritesTheWizardsOptionsFileOnly) {
     WriteFile(other, "[Custom]\n");
     WriteFile(OptionsPath(), "[Custom]\n");
     RowList list;
-    table.BuildCatalogue();
-    ASSERT_EQ(table.AddSetting(list, "POP Server Name", 0), AddResult::AddOk);
+    table.BuildCatalogue(Options());
+    ASSERT_EQ(table.AddSetting(Options(), list, "POP Server Name", 0), AddResult::AddOk);
     table.SetValue(0, "pop.example.org");
-    ASSERT_TRUE(table.SaveSettings(list));
+    ASSERT_TRUE(Save(list));
     EXPECT_EQ(ReadCustom(OptionsPath(), "PopServer"), "pop.example.org");
     EXPECT_EQ(ReadCustom(other, "PopServer"), "<absent>");
 }
@@ -517,24 +535,24 @@ TEST_F(SettingsSave, ReportsAReadOnlyOptionsFileAndLeavesItUnchanged) {
     WriteFile(OptionsPath(), content);
     RowList list;
     BuildAndList(list);
-    ASSERT_EQ(table.AddSetting(list, "MyOption", -1), AddResult::AddOk);
+    ASSERT_EQ(table.AddSetting(Options(), list, "MyOption", -1), AddResult::AddOk);
     table.SetValue(0, "new");
     fs::permissions(OptionsPath(),
                     fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    EXPECT_FALSE(table.SaveSettings(list));
+    EXPECT_FALSE(Save(list));
     EXPECT_EQ(ReadFile(OptionsPath()), content);
-    EXPECT_EQ(SettingsTable::SaveFailureMessage(),
+    EXPECT_EQ(SettingsTable::SaveFailureMessage(OptionsPath().string()),
               "Cannot write settings to \"" + OptionsPath().string() + "\".");
 }
 
 TEST_F(SettingsSave, ReportsAnOptionsFileInAMissingFolder) {
     UseOptionsFile(folder_ / "gone" / "Instopt.ini");
     RowList list;
-    table.BuildCatalogue();
-    ASSERT_EQ(table.AddSetting(list, "MyOption", -1), AddResult::AddOk);
-    EXPECT_FALSE(table.SaveSettings(list));
+    table.BuildCatalogue(Options());
+    ASSERT_EQ(table.AddSetting(Options(), list, "MyOption", -1), AddResult::AddOk);
+    EXPECT_FALSE(Save(list));
     EXPECT_FALSE(fs::exists(folder_ / "gone"));
-    EXPECT_EQ(SettingsTable::SaveFailureMessage(),
+    EXPECT_EQ(SettingsTable::SaveFailureMessage(OptionsPath().string()),
               "Cannot write settings to \"" + (folder_ / "gone" / "Instopt.ini").string() + "\".");
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CWizardApp.h"
 #include "app/WizardState.h"
 #include "platform/Driver.h"
 #include "platform/ProgramPaths.h"
@@ -90,6 +91,12 @@ WizardState State() {
     return copy;
 }
 
+std::string SelectedFile() {
+    std::string selected;
+    Driver::Perform([&selected] { selected = CWizardApp::Instance().SelectedFile(); });
+    return selected;
+}
+
 void ExpectMessage(bool question, const std::string& text) {
     const auto shown = Driver::Message();
     ASSERT_TRUE(shown.has_value()) << Driver::Screen();
@@ -130,11 +137,13 @@ TEST_F(SourceFolderPage, EmptyFieldWarnsUntilTheOutputFolderHoldsTheOptionsFile)
     EXPECT_TRUE(Driver::IsShown(IDD_SOURCE_FOLDER));
     EXPECT_EQ(State().optionsFilePath, out + kFolderSeparator + "Instopt.ini");
     EXPECT_EQ(State().outputFolder, out + kFolderSeparator);
+    EXPECT_EQ(SelectedFile(), "") << "a file that does not open is not selected";
 
     dir.Write("out/Instopt.ini", VersionFile("5.2.1"));
     PressNext();
     ExpectNoMessage();
     EXPECT_TRUE(Driver::IsShown(IDD_SETTINGS)) << Driver::Screen();
+    EXPECT_EQ(SelectedFile(), out + kFolderSeparator + "Instopt.ini");
     CancelOn(IDD_SETTINGS);
 }
 
@@ -177,6 +186,8 @@ TEST_F(SourceFolderPage, OptionsFileMustBeWritableAndOfTheCurrentVersionOrNone) 
             ExpectMessage(true, kDifferentVersion);
             Driver::AnswerMessage(Answer::Cancel);
             EXPECT_TRUE(State().filesCopied) << "Cancel leaves the copy flag alone";
+            EXPECT_EQ(SelectedFile(), State().optionsFilePath)
+                << "the file that opens is selected, whatever its version";
         }
         const int page = c.readOnly || c.differentVersion ? IDD_SOURCE_FOLDER : IDD_SETTINGS;
         EXPECT_TRUE(Driver::IsShown(page)) << Driver::Screen();
@@ -319,6 +330,22 @@ TEST_F(SourceFolderPage, OutputFolderOfTheCurrentVersionAsksBeforeTheCopyQuestio
         EXPECT_EQ(State().filesCopied, c.filesCopied);
         CancelOn(IDD_SETTINGS);
     }
+}
+
+TEST_F(SourceFolderPage, TheCopyQuestionReadsTheOptionsFileWithoutSelectingIt) {
+    TempDir dir;
+    const std::string source = WriteInstallerSet(dir, "Setup");
+    const std::string out = dir / "out";
+    MakeReadOnly(dir.Write("out/Instopt.ini", VersionFile("5.2.1")));
+    GoToSourcePage(out);
+    Driver::Type(IDD_SOURCE_FOLDER, IDC_SOURCE_FOLDER, source);
+    PressNext();
+    ExpectMessage(true, AlreadyContains(out));
+    AnswerAndCopy(Answer::Cancel);
+    ExpectMessage(false, CannotOpen(out));
+    Driver::AnswerMessage(Answer::Ok);
+    EXPECT_EQ(SelectedFile(), "");
+    CancelOn(IDD_SOURCE_FOLDER);
 }
 
 TEST_F(SourceFolderPage, DifferentVersionAnsweredWithOkOffersTheCopyAgain) {

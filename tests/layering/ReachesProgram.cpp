@@ -1,2 +1,3 @@
-// A framework source that includes the program above it: the check must refuse it.
+// A source that includes the program's own layer: the check refuses it in the framework and in
+// the core.
 #include "app/WizardState.h"

@@ -14,7 +14,7 @@ std::string ProgramPath() {
 
 void ResetProcessState() {
     WizardState::Instance() = WizardState{};
-    SettingsTable::Instance().Reset();
+    SettingsTable::Instance() = SettingsTable();
 }
 
 void WizardTest::SetUp() {
