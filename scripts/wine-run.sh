@@ -69,6 +69,12 @@ if [ ! -e "$prefix.made" ]; then
     make_prefix
 fi
 
+# Debian's wineserver ends the moment the last program of its session does (-p0), and a program
+# that starts in that moment loses its connection ("recvmsg: Connection reset by peer"). Test
+# programs follow one another, so the server is started to wait a minute for the next one;
+# where a server runs already, this ends at once and changes nothing.
+wineserver -p60 </dev/null >/dev/null 2>&1 || true
+
 # Wine's folder browser, sent to a folder, does not find it when a folder on the way changes
 # while the browser is open: tests that made and removed folders beside the one browsed to
 # made it fail at once. Test programs run many at a time, so each takes one of a fixed set of
