@@ -5,7 +5,6 @@
 #include "platform/Dialog.h"
 #include "platform/DialogTemplate.h"
 #include "platform/RunOnLimit.h"
-#include "platform/win32/WideText.h"
 #include "platform/win32/Win32ComboBox.h"
 #include "platform/win32/Win32ControlFactory.h"
 #include "platform/win32/Win32DialogTemplate.h"
@@ -14,6 +13,7 @@
 #include "platform/win32/Win32KeyObserver.h"
 #include "platform/win32/Win32ModalLoop.h"
 #include "platform/win32/Win32WindowText.h"
+#include "platform/windows/WideText.h"
 
 #include <algorithm>
 #include <optional>

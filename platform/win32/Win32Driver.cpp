@@ -10,7 +10,6 @@
 #include "platform/Application.h"
 #include "platform/Dialog.h"
 #include "platform/Driver.h"
-#include "platform/win32/WideText.h"
 #include "platform/win32/Win32BrowserTree.h"
 #include "platform/win32/Win32DialogWindow.h"
 #include "platform/win32/Win32FolderBrowser.h"
@@ -21,6 +20,7 @@
 #include "platform/win32/Win32ProgressWindow.h"
 #include "platform/win32/Win32Screen.h"
 #include "platform/win32/Win32ThreadWindows.h"
+#include "platform/windows/WideText.h"
 
 // The driver's member is defined under its own name, not <windows.h>'s spelling of the
 // common dialog (see platform/WindowsNames.h).

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "platform/Dialog.h"
-#include "platform/win32/WideText.h"
 #include "platform/win32/Win32DialogWindow.h"
 #include "platform/win32/Win32DriverWindow.h"
+#include "platform/windows/WideText.h"
 
 namespace kitforge {
 namespace {

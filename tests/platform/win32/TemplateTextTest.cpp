@@ -1,11 +1,11 @@
 #include "platform/Dialog.h"
 #include "platform/DialogTemplate.h"
 #include "platform/DialogUnits.h"
-#include "platform/win32/WideText.h"
 #include "platform/win32/Win32DialogWindow.h"
 #include "platform/win32/Win32Dpi.h"
 #include "platform/win32/Win32TextRoom.h"
 #include "platform/win32/Win32WindowText.h"
+#include "platform/windows/WideText.h"
 #include "tests/platform/ProgramTemplateIds.h"
 
 #include <gtest/gtest.h>

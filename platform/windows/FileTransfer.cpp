@@ -8,9 +8,9 @@
 #include <thread>
 #include <utility>
 
-#include "platform/win32/FileHandle.h"
-#include "platform/win32/StagingFile.h"
-#include "platform/win32/SystemError.h"
+#include "platform/windows/FileHandle.h"
+#include "platform/windows/StagingFile.h"
+#include "platform/windows/SystemError.h"
 
 namespace kitforge {
 

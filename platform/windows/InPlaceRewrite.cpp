@@ -1,9 +1,9 @@
-#include "platform/win32/InPlaceRewrite.h"
+#include "platform/windows/InPlaceRewrite.h"
 
 #include <cstdint>
 #include <string>
 
-#include "platform/win32/FileHandle.h"
+#include "platform/windows/FileHandle.h"
 
 namespace kitforge {
 

@@ -1,9 +1,9 @@
-#include "platform/win32/FileReplacement.h"
+#include "platform/windows/FileReplacement.h"
 
 #include <optional>
 
 #include "platform/FileSystem.h"
-#include "platform/win32/SystemPath.h"
+#include "platform/windows/SystemPath.h"
 
 namespace kitforge {
 

@@ -2,9 +2,9 @@
 
 #include <windows.h>
 
-#include "platform/win32/FileHandle.h"
-#include "platform/win32/FileLock.h"
-#include "platform/win32/WideText.h"
+#include "platform/windows/FileHandle.h"
+#include "platform/windows/FileLock.h"
+#include "platform/windows/WideText.h"
 
 namespace kitforge {
 

@@ -1,10 +1,10 @@
-#include "platform/win32/FileHandle.h"
+#include "platform/windows/FileHandle.h"
 
 #include <algorithm>
 #include <array>
 #include <limits>
 #include <utility>
-#include "platform/win32/SystemPath.h"
+#include "platform/windows/SystemPath.h"
 
 namespace kitforge {
 

@@ -7,10 +7,10 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/win32/FileHandle.h"
-#include "platform/win32/SystemError.h"
-#include "platform/win32/SystemPath.h"
-#include "platform/win32/WideText.h"
+#include "platform/windows/FileHandle.h"
+#include "platform/windows/SystemError.h"
+#include "platform/windows/SystemPath.h"
+#include "platform/windows/WideText.h"
 
 namespace kitforge {
 

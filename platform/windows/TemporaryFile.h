@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string_view>
 
-#include "platform/win32/FileHandle.h"
-#include "platform/win32/FileReplacement.h"
+#include "platform/windows/FileHandle.h"
+#include "platform/windows/FileReplacement.h"
 
 namespace kitforge {
 

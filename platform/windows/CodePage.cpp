@@ -4,7 +4,7 @@
 
 #include "base/Utf16Text.h"
 #include "platform/AnsiCodePages.h"
-#include "platform/win32/WideText.h"
+#include "platform/windows/WideText.h"
 
 namespace kitforge {
 

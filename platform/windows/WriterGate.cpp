@@ -1,4 +1,4 @@
-#include "platform/win32/WriterGate.h"
+#include "platform/windows/WriterGate.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "platform/win32/SystemPath.h"
+#include "platform/windows/SystemPath.h"
 
 #include <windows.h>
 

@@ -1,10 +1,10 @@
-#include "platform/win32/TemporaryFile.h"
+#include "platform/windows/TemporaryFile.h"
 
 #include <string>
 
-#include "platform/win32/LeftoverFiles.h"
-#include "platform/win32/SystemPath.h"
-#include "platform/win32/WideText.h"
+#include "platform/windows/LeftoverFiles.h"
+#include "platform/windows/SystemPath.h"
+#include "platform/windows/WideText.h"
 
 namespace kitforge {
 

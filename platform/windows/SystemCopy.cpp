@@ -1,4 +1,4 @@
-#include "platform/win32/SystemCopy.h"
+#include "platform/windows/SystemCopy.h"
 
 namespace kitforge {
 

@@ -1,4 +1,4 @@
-#include "platform/win32/LeftoverFiles.h"
+#include "platform/windows/LeftoverFiles.h"
 
 #include <windows.h>
 
@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/win32/SystemPath.h"
-#include "platform/win32/WideText.h"
+#include "platform/windows/SystemPath.h"
+#include "platform/windows/WideText.h"
 
 namespace kitforge {
 

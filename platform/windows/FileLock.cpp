@@ -1,4 +1,4 @@
-#include "platform/win32/FileLock.h"
+#include "platform/windows/FileLock.h"
 
 namespace kitforge {
 

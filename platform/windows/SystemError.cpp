@@ -1,4 +1,4 @@
-#include "platform/win32/SystemError.h"
+#include "platform/windows/SystemError.h"
 
 #include <windows.h>
 

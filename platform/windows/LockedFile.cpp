@@ -6,12 +6,12 @@
 #include <thread>
 
 #include "platform/LockPolling.h"
-#include "platform/win32/FileHandle.h"
-#include "platform/win32/FileLock.h"
-#include "platform/win32/InPlaceRewrite.h"
-#include "platform/win32/SystemPath.h"
-#include "platform/win32/TemporaryFile.h"
-#include "platform/win32/WriterGate.h"
+#include "platform/windows/FileHandle.h"
+#include "platform/windows/FileLock.h"
+#include "platform/windows/InPlaceRewrite.h"
+#include "platform/windows/SystemPath.h"
+#include "platform/windows/TemporaryFile.h"
+#include "platform/windows/WriterGate.h"
 
 namespace kitforge {
 

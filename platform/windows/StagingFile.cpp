@@ -1,12 +1,12 @@
-#include "platform/win32/StagingFile.h"
+#include "platform/windows/StagingFile.h"
 
 #include <string_view>
 
-#include "platform/win32/LeftoverFiles.h"
-#include "platform/win32/SystemCopy.h"
-#include "platform/win32/SystemError.h"
-#include "platform/win32/SystemPath.h"
-#include "platform/win32/WideText.h"
+#include "platform/windows/LeftoverFiles.h"
+#include "platform/windows/SystemCopy.h"
+#include "platform/windows/SystemError.h"
+#include "platform/windows/SystemPath.h"
+#include "platform/windows/WideText.h"
 
 namespace kitforge {
 
