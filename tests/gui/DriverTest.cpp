@@ -2,9 +2,9 @@
 #include "platform/Driver.h"
 #include "platform/Notify.h"
 #if defined(_WIN32)
-#include "platform/win32/Win32GuiThread.h"
+#include "platform/win32/driver/Win32GuiThread.h"
 #else
-#include "platform/qt/QtGuiThread.h"
+#include "platform/qt/driver/QtGuiThread.h"
 #endif
 #include "res/ComponentsTemplate.h"
 #include "res/DialogIds.h"

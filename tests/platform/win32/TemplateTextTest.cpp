@@ -3,8 +3,8 @@
 #include "platform/DialogUnits.h"
 #include "platform/win32/Win32DialogWindow.h"
 #include "platform/win32/Win32Dpi.h"
-#include "platform/win32/Win32TextRoom.h"
 #include "platform/win32/Win32WindowText.h"
+#include "platform/win32/driver/Win32TextRoom.h"
 #include "platform/windows/WideText.h"
 #include "tests/platform/ProgramTemplateIds.h"
 

@@ -1,10 +1,10 @@
-#include "platform/win32/Win32ThreadWindows.h"
+#include "platform/win32/driver/Win32ThreadWindows.h"
 
 #include <array>
 
 #include "platform/Dialog.h"
 #include "platform/win32/Win32DialogWindow.h"
-#include "platform/win32/Win32DriverWindow.h"
+#include "platform/win32/driver/Win32DriverWindow.h"
 #include "platform/windows/WideText.h"
 
 namespace kitforge {

@@ -1,13 +1,13 @@
-#include "platform/win32/Win32Screen.h"
+#include "platform/win32/driver/Win32Screen.h"
 
 #include "platform/Dialog.h"
 #include "platform/Notify.h"
 #include "platform/win32/Win32FolderBrowser.h"
 #include "platform/win32/Win32HelpWindow.h"
-#include "platform/win32/Win32Keyboard.h"
-#include "platform/win32/Win32Mouse.h"
 #include "platform/win32/Win32ProgressWindow.h"
-#include "platform/win32/Win32ThreadWindows.h"
+#include "platform/win32/driver/Win32Keyboard.h"
+#include "platform/win32/driver/Win32Mouse.h"
+#include "platform/win32/driver/Win32ThreadWindows.h"
 
 namespace kitforge {
 namespace {

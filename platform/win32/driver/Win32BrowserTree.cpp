@@ -1,4 +1,4 @@
-#include "platform/win32/Win32BrowserTree.h"
+#include "platform/win32/driver/Win32BrowserTree.h"
 
 #include <commctrl.h>
 #include <shlobj.h>

@@ -1,4 +1,4 @@
-#include "platform/win32/Win32TextRoom.h"
+#include "platform/win32/driver/Win32TextRoom.h"
 
 #include "platform/DialogTemplate.h"
 #include "platform/win32/Win32WindowText.h"

@@ -1,4 +1,4 @@
-#include "platform/win32/Win32GuiThread.h"
+#include "platform/win32/driver/Win32GuiThread.h"
 
 #include <windows.h>
 
@@ -10,11 +10,11 @@
 
 #include "platform/Driver.h"
 #include "platform/win32/Win32BusyWait.h"
-#include "platform/win32/Win32DriverWindow.h"
 #include "platform/win32/Win32ModalLoop.h"
 #include "platform/win32/Win32ProgressWindow.h"
-#include "platform/win32/Win32Screen.h"
-#include "platform/win32/Win32ThreadWindows.h"
+#include "platform/win32/driver/Win32DriverWindow.h"
+#include "platform/win32/driver/Win32Screen.h"
+#include "platform/win32/driver/Win32ThreadWindows.h"
 
 namespace kitforge {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/qt/QtTextRoom.h"
+#include "platform/qt/driver/QtTextRoom.h"
 
 #include "platform/qt/QtControl.h"
 #include "platform/qt/QtGroupBox.h"

@@ -19,11 +19,11 @@
 #include "platform/qt/QtDialogWidget.h"
 #include "platform/qt/QtDialogWindow.h"
 #include "platform/qt/QtFolderBrowser.h"
-#include "platform/qt/QtGuiThread.h"
 #include "platform/qt/QtHelpWindow.h"
 #include "platform/qt/QtProgressWindow.h"
-#include "platform/qt/QtScreen.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/driver/QtGuiThread.h"
+#include "platform/qt/driver/QtScreen.h"
 
 namespace kitforge {
 namespace {

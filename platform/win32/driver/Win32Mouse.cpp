@@ -1,4 +1,4 @@
-#include "platform/win32/Win32Mouse.h"
+#include "platform/win32/driver/Win32Mouse.h"
 
 namespace kitforge {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/QtScreen.h"
+#include "platform/qt/driver/QtScreen.h"
 
 #include "platform/Dialog.h"
 #include "platform/qt/QtControl.h"

@@ -1,4 +1,4 @@
-#include "platform/qt/QtGuiThread.h"
+#include "platform/qt/driver/QtGuiThread.h"
 
 #include "platform/Driver.h"
 #include "platform/qt/QtBusyWait.h"
