@@ -6,15 +6,16 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
-#include <atomic>
 #include <cctype>
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 
 #include "platform/Application.h"
 #include "platform/Dialog.h"
 #include "platform/Driver.h"
+#include "platform/DriverFailure.h"
+#include "platform/DriverRun.h"
+#include "platform/OpenWindowFacts.h"
+#include "platform/UserInterfaceThread.h"
 #include "platform/qt/QtControl.h"
 #include "platform/qt/QtDialogWidget.h"
 #include "platform/qt/QtDialogWindow.h"
@@ -22,22 +23,10 @@
 #include "platform/qt/QtHelpWindow.h"
 #include "platform/qt/QtProgressWindow.h"
 #include "platform/qt/QtText.h"
-#include "platform/qt/driver/QtGuiThread.h"
 #include "platform/qt/driver/QtScreen.h"
 
 namespace kitforge {
 namespace {
-
-struct RunState {
-    std::atomic<bool> running{false};
-    std::mutex mutex;
-    std::condition_variable ended;
-};
-
-RunState& Run() {
-    static RunState state;
-    return state;
-}
 
 // The shown dialog with the template number, else one that exists; null when there is none.
 QtDialogWindow* FindWindow(int dialog) {
@@ -172,58 +161,20 @@ QWidget* TopModal() {
 
 }  // namespace
 
-void Driver::Start(Application& application, const std::string& programPath) {
-    Run().running = true;
-    ActOnUserInterface([&application, programPath] {
-        application.Run(programPath);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        {
-            const std::lock_guard lock(Run().mutex);
-            Run().running = false;
+void RunProgram(Application& application, const std::string& programPath) {
+    application.Run(programPath);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void CloseTopmost() {
+    if (QWidget* modal = TopModal(); modal != nullptr && DialogWindowOf(modal) == nullptr) {
+        modal->close();
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
         }
-        Run().ended.notify_all();
-    });
-}
-
-bool Driver::IsRunning() {
-    return Run().running;
-}
-
-bool Driver::WaitUntilEnded(std::chrono::milliseconds timeout) {
-    std::unique_lock lock(Run().mutex);
-    if (Run().ended.wait_for(lock, timeout, [] { return !Run().running; })) {
-        return true;
+    } else if (QtDialogWindow* window = QtDialogWindow::TopmostVisible()) {
+        window->OwnerDialog().HandleCommand(kIdCancel, Notify::Clicked);
     }
-    lock.unlock();
-    ReportDriverFailure("the program did not end; on screen:\n" + Screen());
-    return false;
-}
-
-void Driver::EndRun() {
-    if (!IsRunning()) {
-        return;
-    }
-    ReportDriverFailure("the program is still running at the end of the test; on screen:\n" +
-                        Screen());
-    for (int attempt = 0; attempt < 50 && IsRunning(); ++attempt) {
-        const bool answered = ActOnUserInterface([] {
-            if (QWidget* modal = TopModal(); modal != nullptr && DialogWindowOf(modal) == nullptr) {
-                modal->close();
-                if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-                    dialog->reject();
-                }
-            } else if (QtDialogWindow* window = QtDialogWindow::TopmostVisible()) {
-                window->OwnerDialog().HandleCommand(kIdCancel, Notify::Clicked);
-            }
-        });
-        if (!answered) {
-            return;
-        }
-    }
-}
-
-void Driver::Perform(const std::function<void()>& action) {
-    ActOnUserInterface(action);
 }
 
 void Driver::Click(int dialog, int control) {
@@ -444,30 +395,8 @@ BaseUnits Driver::Units(int dialog) {
         .value_or(BaseUnits{});
 }
 
-std::optional<OpenMessage> Driver::Message() {
-    return AskUserInterface<std::optional<OpenMessage>>(
-               []() -> std::optional<OpenMessage> { return DescribeOpenMessage(); })
-        .value_or(std::nullopt);
-}
-
-void Driver::AnswerMessage(Answer answer) {
-    ActOnUserInterface([answer] {
-        if (!AnswerOpenMessage(answer)) {
-            ReportDriverFailure("no message to answer; on screen:\n" + DescribeScreen());
-        }
-    });
-}
-
 std::optional<OpenBrowser> Driver::Browser() {
-    return AskUserInterface<std::optional<OpenBrowser>>([]() -> std::optional<OpenBrowser> {
-               QtFolderBrowser* browser = QtFolderBrowser::Open();
-               if (browser == nullptr) {
-                   return std::nullopt;
-               }
-               return OpenBrowser{browser->Prompt(), browser->HasStatusLine(),
-                                  browser->StatusText(), browser->SelectedPath()};
-           })
-        .value_or(std::nullopt);
+    return OpenBrowserFacts<QtFolderBrowser>();
 }
 
 void Driver::BrowseTo(const std::string& path) {
@@ -545,28 +474,12 @@ std::optional<OpenCopyProgress> Driver::CopyProgress() {
 }
 
 void Driver::CancelCopy() {
-    ActOnUserInterface([] {
-        if (QtProgressWindow* window = QtProgressWindow::Open()) {
-            QTest::mouseClick(window->CancelButton(), Qt::LeftButton);
-        } else {
-            ReportDriverFailure("no copy is running; on screen:\n" + DescribeScreen());
-        }
-    });
+    ActOnRunningCopy<QtProgressWindow>(
+        [](QtProgressWindow& copy) { QTest::mouseClick(copy.CancelButton(), Qt::LeftButton); });
 }
 
 void Driver::ResumeCopy() {
-    ActOnUserInterface([] {
-        if (QtProgressWindow* window = QtProgressWindow::Open()) {
-            window->Resume();
-        } else {
-            ReportDriverFailure("no copy is running; on screen:\n" + DescribeScreen());
-        }
-    });
-}
-
-std::string Driver::Screen() {
-    return AskUserInterface<std::string>([] { return DescribeScreen(); })
-        .value_or("(the user interface does not answer)");
+    ActOnRunningCopy<QtProgressWindow>([](QtProgressWindow& copy) { copy.Resume(); });
 }
 
 }  // namespace kitforge

@@ -1,6 +1,6 @@
-#include "platform/qt/driver/QtGuiThread.h"
-
 #include "platform/Driver.h"
+#include "platform/DriverFailure.h"
+#include "platform/UserInterfaceThread.h"
 #include "platform/qt/QtBusyWait.h"
 #include "platform/qt/QtDialogWidget.h"
 #include "platform/qt/QtDialogWindow.h"
@@ -12,7 +12,6 @@
 #include <QTemporaryDir>
 
 #include <chrono>
-#include <cstdio>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -26,18 +25,8 @@ namespace {
 // Rounds of the settle marker: each lets the work queued in the round before run first.
 constexpr int kSettleRounds = 4;
 
-Driver::FailureReporter& Reporter() {
-    static Driver::FailureReporter reporter;
-    return reporter;
-}
-
 void Post(std::function<void()> function) {
     QMetaObject::invokeMethod(qApp, std::move(function), Qt::QueuedConnection);
-}
-
-std::string DurationText(std::chrono::milliseconds duration) {
-    const auto count = duration.count();
-    return count % 1000 == 0 ? std::to_string(count / 1000) + " s" : std::to_string(count) + " ms";
 }
 
 bool Wait(std::future<void>& done, std::chrono::milliseconds timeout, const char* what) {
@@ -81,14 +70,6 @@ void PostSettleMarker(const std::shared_ptr<std::promise<void>>& done, int round
 
 }  // namespace
 
-void ReportDriverFailure(const std::string& message) {
-    if (Reporter()) {
-        Reporter()(message);
-    } else {
-        std::fprintf(stderr, "driver: %s\n", message.c_str());
-    }
-}
-
 bool RunOnUserInterface(const std::function<void()>& function, std::chrono::milliseconds timeout) {
     auto done = std::make_shared<std::promise<void>>();
     std::future<void> finished = done->get_future();
@@ -130,10 +111,6 @@ int Driver::RunWithUserInterface(int argc, char** argv, const std::function<int(
     testThread.join();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return result;
-}
-
-Driver::FailureReporter Driver::SetFailureReporter(FailureReporter reporter) {
-    return std::exchange(Reporter(), std::move(reporter));
 }
 
 }  // namespace kitforge

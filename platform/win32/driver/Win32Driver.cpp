@@ -1,15 +1,15 @@
 #include <shlobj.h>
 #include <windows.h>
 
-#include <atomic>
-#include <condition_variable>
 #include <filesystem>
-#include <mutex>
 #include <thread>
 
 #include "platform/Application.h"
 #include "platform/Dialog.h"
 #include "platform/Driver.h"
+#include "platform/DriverFailure.h"
+#include "platform/DriverRun.h"
+#include "platform/OpenWindowFacts.h"
 #include "platform/win32/Win32DialogWindow.h"
 #include "platform/win32/Win32FolderBrowser.h"
 #include "platform/win32/Win32HelpWindow.h"
@@ -28,17 +28,6 @@
 
 namespace kitforge {
 namespace {
-
-struct RunState {
-    std::atomic<bool> running{false};
-    std::mutex mutex;
-    std::condition_variable ended;
-};
-
-RunState& Run() {
-    static RunState state;
-    return state;
-}
 
 std::string NotShown(int dialog) {
     return "dialog " + std::to_string(dialog) + " is not shown; on screen:\n" + DescribeScreen();
@@ -233,8 +222,12 @@ void ClickBrowserButton(int button) {
     });
 }
 
-// The first thing that an administrator would close to end the program: a box, the folder
-// browser, the copy, else the topmost dialog.
+}  // namespace
+
+void RunProgram(Application& application, const std::string& programPath) {
+    application.Run(programPath);
+}
+
 void CloseTopmost() {
     if (Win32ProgressWindow* copy = Win32ProgressWindow::Open(); copy && !DescribeOpenMessage()) {
         if (copy->Held()) {
@@ -255,51 +248,6 @@ void CloseTopmost() {
             return;
         }
     }
-}
-
-}  // namespace
-
-void Driver::Start(Application& application, const std::string& programPath) {
-    Run().running = true;
-    ActOnUserInterface([&application, programPath] {
-        application.Run(programPath);
-        {
-            const std::lock_guard lock(Run().mutex);
-            Run().running = false;
-        }
-        Run().ended.notify_all();
-    });
-}
-
-bool Driver::IsRunning() {
-    return Run().running;
-}
-
-bool Driver::WaitUntilEnded(std::chrono::milliseconds timeout) {
-    std::unique_lock lock(Run().mutex);
-    if (Run().ended.wait_for(lock, timeout, [] { return !Run().running; })) {
-        return true;
-    }
-    lock.unlock();
-    ReportDriverFailure("the program did not end; on screen:\n" + Screen());
-    return false;
-}
-
-void Driver::EndRun() {
-    if (!IsRunning()) {
-        return;
-    }
-    ReportDriverFailure("the program is still running at the end of the test; on screen:\n" +
-                        Screen());
-    for (int attempt = 0; attempt < 50 && IsRunning(); ++attempt) {
-        if (!ActOnUserInterface(CloseTopmost)) {
-            return;
-        }
-    }
-}
-
-void Driver::Perform(const std::function<void()>& action) {
-    ActOnUserInterface(action);
 }
 
 void Driver::Click(int dialog, int control) {
@@ -528,30 +476,8 @@ BaseUnits Driver::Units(int dialog) {
         .value_or(BaseUnits{});
 }
 
-std::optional<OpenMessage> Driver::Message() {
-    return AskUserInterface<std::optional<OpenMessage>>(
-               []() -> std::optional<OpenMessage> { return DescribeOpenMessage(); })
-        .value_or(std::nullopt);
-}
-
-void Driver::AnswerMessage(Answer answer) {
-    ActOnUserInterface([answer] {
-        if (!AnswerOpenMessage(answer)) {
-            ReportDriverFailure("no message to answer; on screen:\n" + DescribeScreen());
-        }
-    });
-}
-
 std::optional<OpenBrowser> Driver::Browser() {
-    return AskUserInterface<std::optional<OpenBrowser>>([]() -> std::optional<OpenBrowser> {
-               const Win32FolderBrowser* browser = Win32FolderBrowser::Open();
-               if (browser == nullptr) {
-                   return std::nullopt;
-               }
-               return OpenBrowser{browser->Prompt(), browser->HasStatusLine(),
-                                  browser->StatusText(), browser->SelectedPath()};
-           })
-        .value_or(std::nullopt);
+    return OpenBrowserFacts<Win32FolderBrowser>();
 }
 
 void Driver::BrowseTo(const std::string& path) {
@@ -632,29 +558,14 @@ std::optional<OpenCopyProgress> Driver::CopyProgress() {
 }
 
 void Driver::CancelCopy() {
-    ActOnUserInterface([] {
-        if (const Win32ProgressWindow* copy = Win32ProgressWindow::Open()) {
-            SetActiveWindow(copy->Handle());
-            PostClickAtCenter(copy->CancelButton());
-        } else {
-            ReportDriverFailure("no copy is running; on screen:\n" + DescribeScreen());
-        }
+    ActOnRunningCopy<Win32ProgressWindow>([](Win32ProgressWindow& copy) {
+        SetActiveWindow(copy.Handle());
+        PostClickAtCenter(copy.CancelButton());
     });
 }
 
 void Driver::ResumeCopy() {
-    ActOnUserInterface([] {
-        if (Win32ProgressWindow* copy = Win32ProgressWindow::Open()) {
-            copy->Resume();
-        } else {
-            ReportDriverFailure("no copy is running; on screen:\n" + DescribeScreen());
-        }
-    });
-}
-
-std::string Driver::Screen() {
-    return AskUserInterface<std::string>([] { return DescribeScreen(); })
-        .value_or("(the user interface does not answer)");
+    ActOnRunningCopy<Win32ProgressWindow>([](Win32ProgressWindow& copy) { copy.Resume(); });
 }
 
 }  // namespace kitforge

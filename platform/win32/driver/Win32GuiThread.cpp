@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Driver.h"
+#include "platform/DriverFailure.h"
 #include "platform/win32/Win32BusyWait.h"
 #include "platform/win32/Win32ModalLoop.h"
 #include "platform/win32/Win32ProgressWindow.h"
@@ -37,11 +38,6 @@ struct UserInterface {
 UserInterface& Ui() {
     static UserInterface ui;
     return ui;
-}
-
-Driver::FailureReporter& Reporter() {
-    static Driver::FailureReporter reporter;
-    return reporter;
 }
 
 void RunWaitingForIdle() {
@@ -95,11 +91,6 @@ void UseDesktopOfItsOwn() {
     if (HDESK desktop = CreateDesktopW(name.c_str(), nullptr, nullptr, 0, GENERIC_ALL, nullptr)) {
         SetThreadDesktop(desktop);
     }
-}
-
-std::string DurationText(std::chrono::milliseconds duration) {
-    const auto count = duration.count();
-    return count % 1000 == 0 ? std::to_string(count / 1000) + " s" : std::to_string(count) + " ms";
 }
 
 // How long a failure waits for the screen it reports: the user interface may be stuck.
@@ -165,14 +156,6 @@ void PostSettleMarker(const std::shared_ptr<Settling>& settling, int rounds) {
 }
 
 }  // namespace
-
-void ReportDriverFailure(const std::string& message) {
-    if (Reporter()) {
-        Reporter()(message);
-    } else {
-        std::fprintf(stderr, "driver: %s\n", message.c_str());
-    }
-}
 
 bool PostToUserInterface(std::function<void()> function) {
     auto queued = std::make_unique<std::function<void()>>(std::move(function));
@@ -250,10 +233,6 @@ int Driver::RunWithUserInterface(int /*argc*/, char** /*argv*/, const std::funct
     DestroyWindow(Ui().window);
     Ui().window = nullptr;
     return result;
-}
-
-Driver::FailureReporter Driver::SetFailureReporter(FailureReporter reporter) {
-    return std::exchange(Reporter(), std::move(reporter));
 }
 
 }  // namespace kitforge

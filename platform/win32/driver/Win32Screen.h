@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Driver.h"
+#include "platform/DriverScreen.h"
 
 namespace kitforge {
 
@@ -15,12 +15,6 @@ namespace kitforge {
 // button draw their text with its mnemonic markers resolved: "&&" as one "&", a single "&" not
 // at all (it underlines the next letter). Any other control shows its text as it holds it.
 std::string ShownText(HWND control);
-// Every window of the thread with its controls, for failure messages.
-std::string DescribeScreen();
-// The open warning box or question, the one the user must answer first.
-std::optional<OpenMessage> DescribeOpenMessage();
-// Answers it as the user would; false when none is open.
-bool AnswerOpenMessage(Answer answer);
 // Activates the top-level window of the thread as a click on it would, and gives back the
 // window that takes its keys: the control with the focus, else the window itself.
 HWND ActivateForKeys(HWND window);
