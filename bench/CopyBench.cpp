@@ -85,8 +85,8 @@ bool CopyWithCp(const std::filesystem::path& source, const std::filesystem::path
 
 bool CopyWithOurs(Dialog& owner, const std::filesystem::path& source,
                   const std::filesystem::path& destination) {
-    return CopyFolderFiles(owner, Folder(source), Folder(destination), kProgressTitle).result ==
-           kCopyCompleted;
+    return CopyFolderFiles(owner, Folder(source), Folder(destination), kProgressTitle).status ==
+           CopyStatus::Succeeded;
 }
 
 // Neither copy pays for the other's write-back: the disk is brought up to date before each

@@ -172,7 +172,7 @@ void CSourceFolderPage::CopyInstallerFiles() {
     const FolderCopy copy =
         CopyFolderFiles(*this, state.sourceFolder, state.outputFolder, kProgressTitle);
     EnableDlgItem(IDC_NEXT, true);
-    if (copy.result != kCopyCompleted) {
+    if (copy.status != CopyStatus::Succeeded) {
         return;
     }
     // The others are writable already.

@@ -27,18 +27,6 @@ CopyResult RunCopy(CopyProgress& progress, const std::string& sourceFolder,
     return result;
 }
 
-int ResultCode(CopyStatus status) {
-    switch (status) {
-        case CopyStatus::Succeeded:
-            return kCopyCompleted;
-        case CopyStatus::Cancelled:
-            return kCopyCancelled;
-        case CopyStatus::Failed:
-            break;
-    }
-    return kCopyFailed;
-}
-
 }  // namespace
 
 FolderCopy CopyFolderFiles(Dialog& owner, const std::string& sourceFolder,
@@ -56,7 +44,7 @@ FolderCopy CopyFolderFiles(Dialog& owner, const std::string& sourceFolder,
         ShowWarning(result.Message());
     }
     window->Hide();
-    copy.result = ResultCode(result.Status());
+    copy.status = result.Status();
     return copy;
 }
 

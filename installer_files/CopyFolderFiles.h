@@ -4,20 +4,18 @@
 #include <string_view>
 #include <vector>
 
+#include "installer_files/CopyResult.h"
+
 namespace kitforge {
 
 class Dialog;
 
-inline constexpr int kCopyCompleted = 0;
-inline constexpr int kCopyFailed = 1;
-inline constexpr int kCopyCancelled = 2;
-
-// What a copy of a folder's files came to: one of the results above, and the names under which
+// What a copy of a folder's files came to: its status, and the names under which
 // files were written into the output folder, in the order written, also when the copy stopped
 // early, and those of them whose copies are read-only. A file that replaced one whose name
 // differs only in case is listed under that one's name (see OutputFolderNames).
 struct FolderCopy {
-    int result = kCopyFailed;
+    CopyStatus status = CopyStatus::Failed;
     std::vector<std::string> writtenNames;
     std::vector<std::string> readOnlyNames;
 };
@@ -33,11 +31,11 @@ struct FolderCopy {
 // or cancelled copy leaves no partly written file and never damages the file it was to replace;
 // files completed before it stay.
 //
-// The result is kCopyCompleted when every file was copied. kCopyFailed when the source folder
+// The status is Succeeded when every file was copied. Failed when the source folder
 // cannot be read, the output folder cannot be made or listed, a file cannot be copied, or the
 // output folder is the source folder itself (also by way of a link; nothing is copied then): the
 // failure has already been shown in a warning box naming the file or folder and the reason.
-// kCopyCancelled when the user pressed Cancel or closed the progress window.
+// Cancelled when the user pressed Cancel or closed the progress window.
 FolderCopy CopyFolderFiles(Dialog& owner, const std::string& sourceFolder,
                            const std::string& outputFolder, std::string_view progressTitle);
 

@@ -3,6 +3,7 @@
 #include "platform/ControlNames.h"
 #include "platform/Dialog.h"
 #include "platform/DialogTemplate.h"
+#include "platform/DialogWindowRegistry.h"
 #include "platform/RunOnLimit.h"
 #include "platform/WindowFrame.h"
 #include "platform/qt/QtControl.h"
@@ -22,15 +23,9 @@
 namespace kitforge {
 namespace {
 
-// The desktop's list of dialog windows, in the order they were made.
-std::vector<QtDialogWindow*>& LiveWindows() {
-    static std::vector<QtDialogWindow*> windows;
-    return windows;
-}
-
-unsigned long long NextShownOrder() {
-    static unsigned long long order = 0;
-    return ++order;
+DialogWindowRegistry<QtDialogWindow>& Registry() {
+    static DialogWindowRegistry<QtDialogWindow> registry;
+    return registry;
 }
 
 }  // namespace
@@ -56,12 +51,11 @@ QtDialogWindow::QtDialogWindow(Dialog& dialog, const DialogTemplate& dialogTempl
     widget_->setFixedSize(HorizontalUnitsToPixels(dialogTemplate.width, units_),
                           VerticalUnitsToPixels(dialogTemplate.height, units_));
     BuildControls(dialogTemplate);
-    LiveWindows().push_back(this);
+    Registry().Add(this);
 }
 
 QtDialogWindow::~QtDialogWindow() {
-    auto& windows = LiveWindows();
-    windows.erase(std::remove(windows.begin(), windows.end(), this), windows.end());
+    Registry().Remove(this);
     if (loop_ != nullptr) {
         loop_->exit();
     }
@@ -182,18 +176,11 @@ int QtDialogWindow::DefaultButton() const {
 }
 
 QtDialogWindow* QtDialogWindow::TopmostVisible() {
-    QtDialogWindow* topmost = nullptr;
-    for (QtDialogWindow* window : LiveWindows()) {
-        if (window->IsVisible() &&
-            (topmost == nullptr || window->shownOrder_ > topmost->shownOrder_)) {
-            topmost = window;
-        }
-    }
-    return topmost;
+    return Registry().TopmostVisible();
 }
 
 const std::vector<QtDialogWindow*>& QtDialogWindow::All() {
-    return LiveWindows();
+    return Registry().All();
 }
 
 int QtDialogWindow::RunModal() {
@@ -230,7 +217,7 @@ void QtDialogWindow::Show(ShowCommand command) {
             widget_->showNormal();
             break;
     }
-    shownOrder_ = NextShownOrder();
+    Registry().MarkShown(this);
     // The offscreen platform has no stacking order to change, and says so on every call.
     if (QGuiApplication::platformName() != QStringLiteral("offscreen")) {
         widget_->raise();
@@ -269,7 +256,7 @@ FrameMargins QtDialogWindow::ExpectedFrameMargins() const {
     if (own != none) {
         return own;
     }
-    for (const QtDialogWindow* window : LiveWindows()) {
+    for (const QtDialogWindow* window : Registry().All()) {
         if (window != this && window->IsVisible()) {
             const FrameMargins margins = MarginsBetween(window->WindowRect(), window->ClientRect());
             if (margins != none) {
@@ -441,10 +428,7 @@ std::unique_ptr<DialogWindow> CreateDialogWindow(Dialog& dialog,
 }
 
 Dialog* ActiveDialog() {
-    if (QtDialogWindow* window = QtDialogWindow::TopmostVisible()) {
-        return &window->OwnerDialog();
-    }
-    return nullptr;
+    return Registry().ActiveDialog();
 }
 
 }  // namespace kitforge

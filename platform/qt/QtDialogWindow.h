@@ -92,7 +92,6 @@ private:
     QEventLoop* loop_ = nullptr;
     int result_ = 0;
     bool owned_ = false;
-    unsigned long long shownOrder_ = 0;
     std::optional<int> iconId_;
 };
 

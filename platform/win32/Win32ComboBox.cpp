@@ -1,7 +1,7 @@
 #include "platform/win32/Win32ComboBox.h"
 
-#include "platform/win32/WideText.h"
 #include "platform/win32/Win32WindowText.h"
+#include "platform/windows/WideText.h"
 
 #include <string>
 

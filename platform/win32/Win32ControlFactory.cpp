@@ -6,6 +6,8 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <iterator>
+#include <span>
 #include <string>
 
 namespace kitforge {
@@ -22,90 +24,88 @@ bool Has(const ControlTemplate& row, unsigned bit) {
     return (row.style & bit) != 0;
 }
 
-DWORD StaticStyle(const ControlTemplate& row) {
-    DWORD value = Has(row, style::kCenter) ? SS_CENTER : SS_LEFT;
-    if (Has(row, style::kNoPrefix)) {
-        value |= SS_NOPREFIX;
+// A template style bit and the window style it stands for.
+struct StyleRow {
+    unsigned bit;
+    DWORD value;
+};
+
+using namespace style;
+
+// A missing kCenter leaves SS_LEFT, ES_LEFT; a missing kDefault leaves BS_PUSHBUTTON.
+// clang-format off
+constexpr StyleRow kStaticRows[] = {
+    {kCenter,      SS_CENTER},
+    {kNoPrefix,    SS_NOPREFIX},
+};
+constexpr StyleRow kEditRows[] = {
+    {kCenter,      ES_CENTER},
+    {kAutoHScroll, ES_AUTOHSCROLL},
+    {kMultiLine,   ES_MULTILINE},
+    {kReadOnly,    ES_READONLY},
+    {kAutoVScroll, ES_AUTOVSCROLL},
+    {kVScroll,     WS_VSCROLL},
+};
+constexpr StyleRow kPushButtonRows[] = {
+    {kDefault,     BS_DEFPUSHBUTTON},
+};
+constexpr StyleRow kListBoxRows[] = {
+    {kNotify,      LBS_NOTIFY},
+    {kSort,        LBS_SORT},
+    {kVScroll,     WS_VSCROLL},
+};
+constexpr StyleRow kComboBoxRows[] = {
+    {kAutoHScroll, CBS_AUTOHSCROLL},
+    {kSort,        CBS_SORT},
+    {kVScroll,     WS_VSCROLL},
+};
+// Every kind's window takes these.
+constexpr StyleRow kWindowRows[] = {
+    {kTabStop,     WS_TABSTOP},
+    {kDisabled,    WS_DISABLED},
+    {kBorder,      WS_BORDER},
+};
+// clang-format on
+
+// A kind's window style: what it always has, and its rows for the template's bits.
+struct KindRow {
+    ControlKind kind;
+    DWORD always;
+    std::span<const StyleRow> rows;
+};
+
+// The list and the combo box keep the height the template gives them rather than shrinking to
+// whole rows, so they cover the same area on every system.
+// clang-format off
+constexpr KindRow kKindRows[] = {
+    {ControlKind::Static,      SS_LEFT,                            kStaticRows},
+    {ControlKind::Edit,        ES_LEFT,                            kEditRows},
+    {ControlKind::PushButton,  BS_PUSHBUTTON,                      kPushButtonRows},
+    {ControlKind::CheckBox,    BS_AUTOCHECKBOX,                    {}},
+    {ControlKind::RadioButton, BS_AUTORADIOBUTTON,                 {}},
+    {ControlKind::GroupBox,    BS_GROUPBOX,                        {}},
+    {ControlKind::ListBox,     LBS_NOINTEGRALHEIGHT,               kListBoxRows},
+    {ControlKind::ComboBox,    CBS_SIMPLE | CBS_NOINTEGRALHEIGHT,  kComboBoxRows},
+    {ControlKind::Icon,        SS_ICON,                            {}},
+};
+// clang-format on
+
+DWORD Mapped(const ControlTemplate& row, std::span<const StyleRow> rows) {
+    DWORD value = 0;
+    for (const StyleRow& mapped : rows) {
+        if (Has(row, mapped.bit)) {
+            value |= mapped.value;
+        }
     }
     return value;
-}
-
-DWORD EditStyle(const ControlTemplate& row) {
-    DWORD value = Has(row, style::kCenter) ? ES_CENTER : ES_LEFT;
-    if (Has(row, style::kAutoHScroll)) {
-        value |= ES_AUTOHSCROLL;
-    }
-    if (Has(row, style::kMultiLine)) {
-        value |= ES_MULTILINE;
-    }
-    if (Has(row, style::kReadOnly)) {
-        value |= ES_READONLY;
-    }
-    if (Has(row, style::kAutoVScroll)) {
-        value |= ES_AUTOVSCROLL;
-    }
-    if (Has(row, style::kVScroll)) {
-        value |= WS_VSCROLL;
-    }
-    return value;
-}
-
-DWORD ListBoxStyle(const ControlTemplate& row) {
-    // The list keeps the height the template gives it rather than shrinking to whole rows, so
-    // it covers the same area on every system.
-    DWORD value = LBS_NOINTEGRALHEIGHT;
-    if (Has(row, style::kNotify)) {
-        value |= LBS_NOTIFY;
-    }
-    if (Has(row, style::kSort)) {
-        value |= LBS_SORT;
-    }
-    if (Has(row, style::kVScroll)) {
-        value |= WS_VSCROLL;
-    }
-    return value;
-}
-
-DWORD ComboBoxStyle(const ControlTemplate& row) {
-    DWORD value = CBS_SIMPLE | CBS_NOINTEGRALHEIGHT;
-    if (Has(row, style::kAutoHScroll)) {
-        value |= CBS_AUTOHSCROLL;
-    }
-    if (Has(row, style::kSort)) {
-        value |= CBS_SORT;
-    }
-    if (Has(row, style::kVScroll)) {
-        value |= WS_VSCROLL;
-    }
-    return value;
-}
-
-DWORD PushButtonStyle(const ControlTemplate& row) {
-    return Has(row, style::kDefault) ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
 }
 
 DWORD KindStyle(const ControlTemplate& row) {
-    switch (row.kind) {
-        case ControlKind::Static:
-            return StaticStyle(row);
-        case ControlKind::Edit:
-            return EditStyle(row);
-        case ControlKind::PushButton:
-            return PushButtonStyle(row);
-        case ControlKind::CheckBox:
-            return BS_AUTOCHECKBOX;
-        case ControlKind::RadioButton:
-            return BS_AUTORADIOBUTTON;
-        case ControlKind::GroupBox:
-            return BS_GROUPBOX;
-        case ControlKind::ListBox:
-            return ListBoxStyle(row);
-        case ControlKind::ComboBox:
-            return ComboBoxStyle(row);
-        case ControlKind::Icon:
-            return SS_ICON;
+    const auto* kind = std::ranges::find(kKindRows, row.kind, &KindRow::kind);
+    if (kind == std::end(kKindRows)) {
+        return 0;
     }
-    return 0;
+    return kind->always | Mapped(row, kind->rows);
 }
 
 }  // namespace
@@ -131,17 +131,7 @@ WORD Win32ControlFactory::ClassAtom(const ControlTemplate& row) {
 }
 
 DWORD Win32ControlFactory::WindowStyle(const ControlTemplate& row) {
-    DWORD value = WS_CHILD | WS_VISIBLE | KindStyle(row);
-    if (Has(row, style::kTabStop)) {
-        value |= WS_TABSTOP;
-    }
-    if (Has(row, style::kDisabled)) {
-        value |= WS_DISABLED;
-    }
-    if (Has(row, style::kBorder)) {
-        value |= WS_BORDER;
-    }
-    return value;
+    return WS_CHILD | WS_VISIBLE | KindStyle(row) | Mapped(row, kWindowRows);
 }
 
 bool Win32ControlFactory::NamesIcon(const ControlTemplate& row) {

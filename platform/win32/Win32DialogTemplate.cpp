@@ -1,8 +1,8 @@
 #include "platform/win32/Win32DialogTemplate.h"
 
 #include "platform/DialogTemplate.h"
-#include "platform/win32/WideText.h"
 #include "platform/win32/Win32ControlFactory.h"
+#include "platform/windows/WideText.h"
 
 #include <charconv>
 

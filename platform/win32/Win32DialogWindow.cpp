@@ -4,8 +4,8 @@
 #include "platform/ControlHook.h"
 #include "platform/Dialog.h"
 #include "platform/DialogTemplate.h"
+#include "platform/DialogWindowRegistry.h"
 #include "platform/RunOnLimit.h"
-#include "platform/win32/WideText.h"
 #include "platform/win32/Win32ComboBox.h"
 #include "platform/win32/Win32ControlFactory.h"
 #include "platform/win32/Win32DialogTemplate.h"
@@ -14,6 +14,7 @@
 #include "platform/win32/Win32KeyObserver.h"
 #include "platform/win32/Win32ModalLoop.h"
 #include "platform/win32/Win32WindowText.h"
+#include "platform/windows/WideText.h"
 
 #include <algorithm>
 #include <optional>
@@ -41,14 +42,9 @@ private:
     bool was_;
 };
 
-std::vector<Win32DialogWindow*>& LiveWindows() {
-    static std::vector<Win32DialogWindow*> windows;
-    return windows;
-}
-
-unsigned long long NextShownOrder() {
-    static unsigned long long order = 0;
-    return ++order;
+DialogWindowRegistry<Win32DialogWindow>& Registry() {
+    static DialogWindowRegistry<Win32DialogWindow> registry;
+    return registry;
 }
 
 std::optional<Notify> NotifyOf(const ControlTemplate* row, int code) {
@@ -113,13 +109,12 @@ Win32DialogWindow::Win32DialogWindow(Dialog& dialog, const DialogTemplate& dialo
         }
     }
     FitLabels();
-    LiveWindows().push_back(this);
+    Registry().Add(this);
     ready_ = true;
 }
 
 Win32DialogWindow::~Win32DialogWindow() {
-    auto& windows = LiveWindows();
-    windows.erase(std::remove(windows.begin(), windows.end(), this), windows.end());
+    Registry().Remove(this);
     if (modalLoop_ != nullptr) {
         *gone_ = true;
         modalLoop_->End(kIdCancel);
@@ -249,7 +244,7 @@ BaseUnits Win32DialogWindow::Units() const {
 }
 
 Win32DialogWindow* Win32DialogWindow::FromHandle(HWND window) {
-    for (Win32DialogWindow* candidate : LiveWindows()) {
+    for (Win32DialogWindow* candidate : Registry().All()) {
         if (candidate->window_ == window && window != nullptr) {
             return candidate;
         }
@@ -258,18 +253,11 @@ Win32DialogWindow* Win32DialogWindow::FromHandle(HWND window) {
 }
 
 Win32DialogWindow* Win32DialogWindow::TopmostVisible() {
-    Win32DialogWindow* topmost = nullptr;
-    for (Win32DialogWindow* window : LiveWindows()) {
-        if (window->IsVisible() &&
-            (topmost == nullptr || window->shownOrder_ > topmost->shownOrder_)) {
-            topmost = window;
-        }
-    }
-    return topmost;
+    return Registry().TopmostVisible();
 }
 
 HWND Win32DialogWindow::OwnerHandleFor(const Dialog& dialog) {
-    for (const Win32DialogWindow* window : LiveWindows()) {
+    for (const Win32DialogWindow* window : Registry().All()) {
         if (&window->dialog_ == &dialog && window->window_ != nullptr) {
             return window->window_;
         }
@@ -279,13 +267,13 @@ HWND Win32DialogWindow::OwnerHandleFor(const Dialog& dialog) {
 }
 
 const std::vector<Win32DialogWindow*>& Win32DialogWindow::All() {
-    return LiveWindows();
+    return Registry().All();
 }
 
 std::vector<HWND> Win32DialogWindow::DisableOtherWindows() const {
     // Modal over the whole program, as the question boxes are; the help window stays usable.
     std::vector<HWND> disabled;
-    for (Win32DialogWindow* other : LiveWindows()) {
+    for (Win32DialogWindow* other : Registry().All()) {
         if (other != this && other->window_ != nullptr && IsWindowEnabled(other->window_)) {
             EnableWindow(other->window_, FALSE);
             disabled.push_back(other->window_);
@@ -361,7 +349,7 @@ void Win32DialogWindow::Show(ShowCommand command) {
             ShowWindow(window_, SW_RESTORE);
             break;
     }
-    shownOrder_ = NextShownOrder();
+    Registry().MarkShown(this);
     SetWindowPos(window_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     SetActiveWindow(window_);
     if (pendingFocus_ != nullptr) {
@@ -644,10 +632,7 @@ std::unique_ptr<DialogWindow> CreateDialogWindow(Dialog& dialog,
 }
 
 Dialog* ActiveDialog() {
-    if (Win32DialogWindow* window = Win32DialogWindow::TopmostVisible()) {
-        return &window->OwnerDialog();
-    }
-    return nullptr;
+    return Registry().ActiveDialog();
 }
 
 }  // namespace kitforge

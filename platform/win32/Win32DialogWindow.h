@@ -111,7 +111,6 @@ private:
     Win32ModalLoop* modalLoop_ = nullptr;
     // Set by the destructor for a modal run that outlives its window.
     bool* gone_ = nullptr;
-    unsigned long long shownOrder_ = 0;
 };
 
 }  // namespace kitforge

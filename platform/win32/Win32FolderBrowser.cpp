@@ -1,7 +1,7 @@
 #include "platform/win32/Win32FolderBrowser.h"
 
-#include "platform/win32/WideText.h"
 #include "platform/win32/Win32DialogWindow.h"
+#include "platform/windows/WideText.h"
 
 #include <objbase.h>
 

@@ -6,9 +6,9 @@
 
 #include "platform/HelpWindow.h"
 #include "platform/HelpWindowPlacement.h"
-#include "platform/win32/WideText.h"
 #include "platform/win32/Win32DialogWindow.h"
 #include "platform/win32/Win32Dpi.h"
+#include "platform/windows/WideText.h"
 
 namespace kitforge {
 namespace {

@@ -1,7 +1,7 @@
 #include "platform/win32/Win32ListOperations.h"
 
 #include "platform/DialogTemplate.h"
-#include "platform/win32/WideText.h"
+#include "platform/windows/WideText.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
-#include "platform/win32/WideText.h"
 #include "platform/win32/Win32DialogWindow.h"
 #include "platform/win32/Win32ProgressWindow.h"
+#include "platform/windows/WideText.h"
 
 namespace kitforge {
 

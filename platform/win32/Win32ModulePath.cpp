@@ -1,6 +1,6 @@
 #include "platform/win32/Win32ModulePath.h"
 
-#include "platform/win32/WideText.h"
+#include "platform/windows/WideText.h"
 
 #include <windows.h>
 

@@ -2,11 +2,11 @@
 
 #include "platform/DialogTemplate.h"
 #include "platform/Notify.h"
-#include "platform/win32/WideText.h"
 #include "platform/win32/Win32DialogTemplate.h"
 #include "platform/win32/Win32DialogWindow.h"
 #include "platform/win32/Win32ModalLoop.h"
 #include "platform/win32/Win32WindowText.h"
+#include "platform/windows/WideText.h"
 
 #include <commctrl.h>
 

@@ -1,11 +1,7 @@
 #include "platform/Dialog.h"
 #include "platform/Driver.h"
 #include "platform/Notify.h"
-#if defined(_WIN32)
-#include "platform/win32/Win32GuiThread.h"
-#else
-#include "platform/qt/QtGuiThread.h"
-#endif
+#include "platform/UserInterfaceThread.h"
 #include "res/ComponentsTemplate.h"
 #include "res/DialogIds.h"
 #include "res/MessageTemplate.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/win32/SystemCopy.h"
+#include "platform/windows/SystemCopy.h"
 
 namespace kitforge::test {
 namespace {

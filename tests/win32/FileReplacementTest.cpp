@@ -1,4 +1,4 @@
-#include "platform/win32/FileReplacement.h"
+#include "platform/windows/FileReplacement.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/LockedFile.h"
-#include "platform/win32/TemporaryFile.h"
+#include "platform/windows/TemporaryFile.h"
 #include "tests/support/TempDir.h"
 
 namespace kitforge {

@@ -1,4 +1,4 @@
-#include "platform/win32/InPlaceRewrite.h"
+#include "platform/windows/InPlaceRewrite.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/LockedFile.h"
-#include "platform/win32/FileHandle.h"
+#include "platform/windows/FileHandle.h"
 #include "tests/support/TempDir.h"
 
 namespace kitforge {

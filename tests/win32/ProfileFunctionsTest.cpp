@@ -9,7 +9,7 @@
 #include "options/OptionsFile.h"
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"
-#include "platform/win32/WideText.h"
+#include "platform/windows/WideText.h"
 #include "tests/support/TempDir.h"
 
 namespace kitforge {

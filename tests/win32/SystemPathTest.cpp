@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/SystemPath.h"
+#include "platform/windows/SystemPath.h"
 
 namespace kitforge {
 namespace {

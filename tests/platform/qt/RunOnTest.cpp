@@ -3,7 +3,7 @@
 #include "platform/qt/QtControl.h"
 #include "platform/qt/QtDialogWidget.h"
 #include "platform/qt/QtDialogWindow.h"
-#include "platform/qt/QtTextRoom.h"
+#include "platform/qt/driver/QtTextRoom.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "platform/qt/QtControl.h"
 #include "platform/qt/QtDialogWidget.h"
 #include "platform/qt/QtDialogWindow.h"
-#include "platform/qt/QtScreen.h"
-#include "platform/qt/QtTextRoom.h"
+#include "platform/qt/driver/QtScreen.h"
+#include "platform/qt/driver/QtTextRoom.h"
 #include "tests/platform/qt/ProgramTemplates.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "platform/Dialog.h"
 #include "platform/DialogTemplate.h"
 #include "platform/DialogUnits.h"
-#include "platform/win32/WideText.h"
 #include "platform/win32/Win32DialogWindow.h"
 #include "platform/win32/Win32Dpi.h"
-#include "platform/win32/Win32TextRoom.h"
 #include "platform/win32/Win32WindowText.h"
+#include "platform/win32/driver/Win32TextRoom.h"
+#include "platform/windows/WideText.h"
 #include "tests/platform/ProgramTemplateIds.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +116,23 @@ TEST_P(TemplateText, TextRunsOnOnlyWhereNothingStandsBesideIt) {
                 }
             }
         }
+    }
+}
+
+// A key typed into a field reaches its text unless the template makes the field read-only.
+TEST_P(TemplateText, OnlyReadOnlyFieldsRefuseTyping) {
+    const std::vector<HWND> controls = Controls();
+    ASSERT_GE(controls.size(), template_.controls.size());
+    for (std::size_t i = 0; i < template_.controls.size(); ++i) {
+        const ControlTemplate& row = template_.controls[i];
+        if (row.kind != ControlKind::Edit) {
+            continue;
+        }
+        SCOPED_TRACE("edit " + std::to_string(row.id));
+        SetWindowTextW(controls[i], L"");
+        SendMessageW(controls[i], WM_CHAR, L'x', 0);
+        const bool readOnly = (row.style & style::kReadOnly) != 0;
+        EXPECT_EQ(WindowTextOf(controls[i]).empty(), readOnly);
     }
 }
 

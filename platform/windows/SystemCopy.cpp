@@ -1,0 +1,10 @@
+#include "platform/windows/SystemCopy.h"
+
+namespace kitforge {
+
+SystemCopyFunction& SystemCopy() {
+    static SystemCopyFunction copy = ::CopyFileExW;
+    return copy;
+}
+
+}  // namespace kitforge
