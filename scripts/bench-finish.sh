@@ -36,12 +36,8 @@ for turn in $(seq "$turns"); do
     echo "$finish $single" >>"$samples"
     echo "  turn $turn: Finish $finish ms, single WriteString $single ms"
 done
-finish=$(awk '{ print $1 }' "$samples" | median)
-single=$(awk '{ print $2 }' "$samples" | median)
-ratio=$(awk '{ print $1 / $2 }' "$samples" | median)
-spread=$(awk '{ r = $1 / $2; if (NR == 1 || r < lo) lo = r; if (NR == 1 || r > hi) hi = r }
-              END { printf "%.2f-%.2f", lo, hi }' "$samples")
-echo "median: Finish $finish ms, single WriteString $single ms"
+pair_figures "$samples"
+echo "median: Finish $ours ms, single WriteString $theirs ms"
 echo "ratio Finish through the program on 10,000 lines (25 writes)/single WriteString, median" \
-    "of the ratios of $turns turns: $(awk -v r="$ratio" 'BEGIN { printf "%.2f", r }')x" \
+    "of the ratios of $turns turns: ${ratio}x" \
     "(spread ${spread}x; goal at most 2x)"

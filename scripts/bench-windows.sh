@@ -57,14 +57,10 @@ time_start() {
 # and their spread.
 summary() {
     local samples=$1 label=$2 reference=$3 goal=$4 ours theirs ratio spread
-    ours=$(awk '{ print $1 }' "$samples" | median)
-    theirs=$(awk '{ print $2 }' "$samples" | median)
-    ratio=$(awk '{ print $1 / $2 }' "$samples" | median)
-    spread=$(awk '{ r = $1 / $2; if (NR == 1 || r < lo) lo = r; if (NR == 1 || r > hi) hi = r }
-                  END { printf "%.2f-%.2f", lo, hi }' "$samples")
+    pair_figures "$samples"
     echo "median: kitforge.exe $ours ms, $reference $theirs ms"
     echo "ratio Windows program under Wine, $label/$reference, median of the ratios of" \
-        "$(wc -l <"$samples") turns: $(awk -v r="$ratio" 'BEGIN { printf "%.2f", r }')x" \
+        "$(wc -l <"$samples") turns: ${ratio}x" \
         "(spread ${spread}x; goal at most $goal)"
 }
 
