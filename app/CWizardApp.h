@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/Application.h"
+#include "platform/LockedFile.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "platform/Application.h"
-#include "platform/LockedFile.h"
 
 namespace kitforge {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "options/OptionsFile.h"
+
 #include <deque>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "options/OptionsFile.h"
 
 namespace kitforge {
 

@@ -1,8 +1,8 @@
 #include "app/PageChain.h"
 
-#include <utility>
-
 #include "app/WizardState.h"
+
+#include <utility>
 
 namespace kitforge {
 

@@ -2,11 +2,19 @@
 // the two take turns several times in one run, each into a fresh folder on the same file
 // system, and every run counts.
 
-#include <benchmark/benchmark.h>
-#include <unistd.h>
+#include "bench/InstallerSet.h"
+#include "bench/RecordingReporter.h"
+#include "bench/ScratchFolder.h"
+#include "installer_files/CopyFolderFiles.h"
+#include "platform/Dialog.h"
+#include "res/DialogIds.h"
 
 #include <QApplication>
 #include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -17,13 +25,6 @@
 #include <string>
 #include <system_error>
 #include <vector>
-
-#include "bench/InstallerSet.h"
-#include "bench/RecordingReporter.h"
-#include "bench/ScratchFolder.h"
-#include "installer_files/CopyFolderFiles.h"
-#include "platform/Dialog.h"
-#include "res/DialogIds.h"
 
 namespace kitforge {
 namespace {

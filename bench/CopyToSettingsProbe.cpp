@@ -11,22 +11,6 @@
 //        copy_to_settings_probe --make-set usual|small FOLDER
 //          writes an installer set with its options file into FOLDER, which must exist.
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QEvent>
-#include <QTimer>
-#include <QWidget>
-#include <QWindow>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
-#include <map>
-#include <string>
-#include <string_view>
-#include <system_error>
-
 #include "app/CWizardApp.h"
 #include "bench/InstallerSet.h"
 #include "bench/WriteOptionsFile.h"
@@ -40,6 +24,23 @@
 #include "res/DialogIds.h"
 #include "res/OutputFolderTemplate.h"
 #include "res/SourceFolderTemplate.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <system_error>
 
 namespace kitforge {
 namespace {

@@ -13,18 +13,6 @@
 //          prints "finish X ms, single WriteString Y ms"; FOLDER must not exist. Exits with 1
 //          when a step did not come in time or the file does not hold what Finish wrote.
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QTimer>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "app/CWizardApp.h"
 #include "bench/CatalogueNames.h"
 #include "bench/WriteOptionsFile.h"
@@ -38,6 +26,19 @@
 #include "res/DirectoriesTemplate.h"
 #include "res/OutputFolderTemplate.h"
 #include "settings/SettingsTable.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace kitforge {
 namespace {

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWindow>
+
 #include <utility>
 
 namespace kitforge {

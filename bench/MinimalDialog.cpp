@@ -2,6 +2,8 @@
 // line edit and a row of buttons, run modally, ended the same way as the start-up probe once
 // it has been shown and painted. Exits with 1 when it was never painted.
 
+#include "bench/FirstPaintWatch.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -10,8 +12,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
-
-#include "bench/FirstPaintWatch.h"
 
 namespace kitforge {
 namespace {

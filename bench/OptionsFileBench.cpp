@@ -1,6 +1,11 @@
 // Cost of one WriteString and one ReadString of the options file, by the file's size, and
 // how that cost grows from 1,000 to 10,000 to 100,000 lines.
 
+#include "bench/RecordingReporter.h"
+#include "bench/ScratchFolder.h"
+#include "bench/WriteOptionsFile.h"
+#include "options/OptionsFile.h"
+
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -10,11 +15,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "bench/RecordingReporter.h"
-#include "bench/ScratchFolder.h"
-#include "bench/WriteOptionsFile.h"
-#include "options/OptionsFile.h"
 
 namespace kitforge {
 namespace {

@@ -5,6 +5,15 @@
 // (FinishUpdate), against one single WriteString on the same file. The repetitions of the
 // three run interleaved, so that they share the machine's moments alike.
 
+#include "app/FinishUpdate.h"
+#include "bench/CatalogueNames.h"
+#include "bench/RecordingReporter.h"
+#include "bench/ScratchFolder.h"
+#include "bench/VectorSettingsList.h"
+#include "bench/WriteOptionsFile.h"
+#include "options/OptionsFile.h"
+#include "settings/SettingsTable.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,15 +24,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "app/FinishUpdate.h"
-#include "bench/CatalogueNames.h"
-#include "bench/RecordingReporter.h"
-#include "bench/ScratchFolder.h"
-#include "bench/VectorSettingsList.h"
-#include "bench/WriteOptionsFile.h"
-#include "options/OptionsFile.h"
-#include "settings/SettingsTable.h"
 
 namespace kitforge {
 namespace {

@@ -3,13 +3,6 @@
 // watches the first page and then presses its Cancel button. Exits with 1 when the page was
 // never painted.
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QTimer>
-#include <cstdlib>
-#include <filesystem>
-#include <system_error>
-
 #include "app/CWizardApp.h"
 #include "bench/FirstPaintWatch.h"
 #include "platform/Notify.h"
@@ -17,6 +10,14 @@
 #include "platform/qt/QtDialogWidget.h"
 #include "platform/qt/QtDialogWindow.h"
 #include "platform/qt/QtToolkit.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace kitforge {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "settings/SettingsList.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "settings/SettingsList.h"
 
 namespace kitforge {
 

@@ -1,8 +1,5 @@
 #include "installer_files/COutputFolderPage.h"
 
-#include <string>
-#include <vector>
-
 #include "app/CWizardApp.h"
 #include "app/FinishUpdate.h"
 #include "app/PageChain.h"
@@ -15,6 +12,9 @@
 #include "platform/MessageBox.h"
 #include "res/DialogIds.h"
 #include "res/OutputFolderTemplate.h"
+
+#include <string>
+#include <vector>
 
 namespace kitforge {
 namespace {

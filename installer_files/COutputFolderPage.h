@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
-
 #include "platform/CommandMap.h"
 #include "platform/Dialog.h"
+
+#include <memory>
 
 namespace kitforge {
 

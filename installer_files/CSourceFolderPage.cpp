@@ -1,9 +1,5 @@
 #include "installer_files/CSourceFolderPage.h"
 
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "app/CMessageDlg.h"
 #include "app/CWizardApp.h"
 #include "app/PageChain.h"
@@ -23,6 +19,10 @@
 #include "res/DialogIds.h"
 #include "res/SourceFolderTemplate.h"
 #include "settings/CSettingsPage.h"
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace kitforge {
 namespace {

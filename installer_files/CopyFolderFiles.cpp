@@ -1,8 +1,5 @@
 #include "installer_files/CopyFolderFiles.h"
 
-#include <memory>
-#include <optional>
-
 #include "installer_files/CopyPlan.h"
 #include "installer_files/CopyResult.h"
 #include "installer_files/FileCopier.h"
@@ -10,6 +7,9 @@
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgressWindow.h"
+
+#include <memory>
+#include <optional>
 
 namespace kitforge {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "installer_files/CopyResult.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "installer_files/CopyResult.h"
 
 namespace kitforge {
 

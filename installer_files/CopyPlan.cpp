@@ -1,11 +1,11 @@
 #include "installer_files/CopyPlan.h"
 
+#include "base/AsciiCase.h"
+#include "platform/FolderListing.h"
+
 #include <optional>
 #include <unordered_map>
 #include <utility>
-
-#include "base/AsciiCase.h"
-#include "platform/FolderListing.h"
 
 namespace kitforge {
 

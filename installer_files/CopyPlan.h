@@ -1,12 +1,12 @@
 #pragma once
 
+#include "installer_files/CopyResult.h"
+#include "platform/FileSystem.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "installer_files/CopyResult.h"
-#include "platform/FileSystem.h"
 
 namespace kitforge {
 

@@ -1,10 +1,10 @@
 #include "installer_files/FileCopier.h"
 
-#include <optional>
-#include <utility>
-
 #include "platform/FileSystem.h"
 #include "platform/FolderListing.h"
+
+#include <optional>
+#include <utility>
 
 namespace kitforge {
 

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <cstdint>
-#include <filesystem>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "installer_files/CopyPlan.h"
 #include "installer_files/CopyProgress.h"
 #include "installer_files/CopyResult.h"
 #include "installer_files/OutputFolderNames.h"
 #include "platform/FileTransfer.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace kitforge {
 

@@ -1,8 +1,8 @@
 #include "installer_files/OutputFolderNames.h"
 
-#include <string_view>
-
 #include "base/AsciiCase.h"
+
+#include <string_view>
 
 namespace kitforge {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/FolderListing.h"
+
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
-
-#include "platform/FolderListing.h"
 
 namespace kitforge {
 

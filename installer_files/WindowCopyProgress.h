@@ -1,9 +1,9 @@
 #pragma once
 
+#include "installer_files/CopyProgress.h"
+
 #include <cstdint>
 #include <string>
-
-#include "installer_files/CopyProgress.h"
 
 namespace kitforge {
 

@@ -1,10 +1,5 @@
 #include "options/CComponentsPage.h"
 
-#include <algorithm>
-#include <cstddef>
-#include <optional>
-#include <string>
-
 #include "app/FinishUpdate.h"
 #include "app/PageChain.h"
 #include "app/WizardState.h"
@@ -16,6 +11,11 @@
 #include "options/UnholdableText.h"
 #include "res/ComponentsTemplate.h"
 #include "res/DialogIds.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <string>
 
 namespace kitforge {
 namespace {

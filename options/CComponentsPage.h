@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/CommandMap.h"
+#include "platform/Dialog.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "platform/CommandMap.h"
-#include "platform/Dialog.h"
 
 namespace kitforge {
 

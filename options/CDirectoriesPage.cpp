@@ -1,10 +1,5 @@
 #include "options/CDirectoriesPage.h"
 
-#include <cstddef>
-#include <optional>
-#include <string>
-#include <string_view>
-
 #include "app/FinishUpdate.h"
 #include "app/PageChain.h"
 #include "app/WizardState.h"
@@ -17,6 +12,11 @@
 #include "res/DialogIds.h"
 #include "res/DirectoriesTemplate.h"
 #include "settings/CSettingsPage.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace kitforge {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/CommandMap.h"
+#include "platform/Dialog.h"
+
 #include <memory>
 #include <optional>
 #include <string>
-
-#include "platform/CommandMap.h"
-#include "platform/Dialog.h"
 
 namespace kitforge {
 

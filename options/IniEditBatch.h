@@ -1,5 +1,7 @@
 #pragma once
 
+#include "options/IniText.h"
+
 #include <cstdint>
 #include <deque>
 #include <span>
@@ -7,8 +9,6 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
-#include "options/IniText.h"
 
 namespace kitforge {
 

@@ -1,9 +1,9 @@
 #include "options/IniEncoding.h"
 
+#include "platform/CodePage.h"
+
 #include <algorithm>
 #include <cstddef>
-
-#include "platform/CodePage.h"
 
 namespace kitforge {
 

@@ -1,10 +1,10 @@
 #include "options/IniInteger.h"
 
+#include "options/IniLine.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-
-#include "options/IniLine.h"
 
 namespace kitforge {
 

@@ -1,13 +1,13 @@
 #include "options/OptionsFile.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "options/IniEncoding.h"
 #include "options/IniInteger.h"
 #include "options/IniText.h"
 #include "options/ProfileFile.h"
 #include "options/ProfileValue.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace kitforge {
 

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "options/IniText.h"
+#include "platform/CodePage.h"
+#include "platform/LockedFile.h"
+
 #include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "options/IniText.h"
-#include "platform/CodePage.h"
-#include "platform/LockedFile.h"
 
 namespace kitforge {
 

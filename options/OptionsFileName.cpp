@@ -1,13 +1,13 @@
 #include "options/OptionsFileName.h"
 
-#include <filesystem>
-#include <optional>
-#include <string_view>
-
 #include "base/AsciiCase.h"
 #include "platform/FileSystem.h"
 #include "platform/FolderListing.h"
 #include "platform/ProgramPaths.h"
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
 
 namespace kitforge {
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform/LockedFile.h"
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
-
-#include "platform/LockedFile.h"
 
 namespace kitforge {
 

@@ -1,10 +1,10 @@
 #include "platform/AnsiCodePages.h"
 
+#include "base/AsciiCase.h"
+
 #include <algorithm>
 #include <charconv>
 #include <string>
-
-#include "base/AsciiCase.h"
 
 namespace kitforge {
 

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "platform/DialogUnits.h"
+#include "platform/Geometry.h"
+#include "platform/HelpFile.h"
+#include "platform/WindowsNames.h"
+
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -7,11 +12,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "platform/DialogUnits.h"
-#include "platform/Geometry.h"
-#include "platform/HelpFile.h"
-#include "platform/WindowsNames.h"
 
 namespace kitforge {
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/FileSystem.h"
+#include "platform/FolderListing.h"
+#include "platform/SourceChange.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -7,10 +11,6 @@
 #include <memory>
 #include <system_error>
 #include <vector>
-
-#include "platform/FileSystem.h"
-#include "platform/FolderListing.h"
-#include "platform/SourceChange.h"
 
 namespace kitforge {
 

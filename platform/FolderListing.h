@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/FileSystem.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
-
-#include "platform/FileSystem.h"
 
 namespace kitforge {
 

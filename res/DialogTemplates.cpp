@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <array>
-
 #include "platform/DialogTemplate.h"
 #include "res/AddSettingTemplate.h"
 #include "res/ComponentsTemplate.h"
@@ -9,6 +6,9 @@
 #include "res/OutputFolderTemplate.h"
 #include "res/SettingsTemplate.h"
 #include "res/SourceFolderTemplate.h"
+
+#include <algorithm>
+#include <array>
 
 namespace kitforge {
 

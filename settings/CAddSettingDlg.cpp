@@ -1,8 +1,5 @@
 #include "settings/CAddSettingDlg.h"
 
-#include <string>
-#include <string_view>
-
 #include "app/PageChain.h"
 #include "base/WhiteSpace.h"
 #include "options/OptionsFile.h"
@@ -11,6 +8,9 @@
 #include "res/DialogIds.h"
 #include "settings/CSettingsPage.h"
 #include "settings/SettingsTable.h"
+
+#include <string>
+#include <string_view>
 
 namespace kitforge {
 namespace {

@@ -1,10 +1,10 @@
 #include "settings/CAutoCompleteCombo.h"
 
+#include "settings/Completion.h"
+
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "settings/Completion.h"
 
 namespace kitforge {
 

@@ -1,8 +1,5 @@
 #include "settings/CSettingsPage.h"
 
-#include <cstdint>
-#include <optional>
-
 #include "app/CWizardApp.h"
 #include "app/FinishUpdate.h"
 #include "app/PageChain.h"
@@ -17,6 +14,9 @@
 #include "res/SettingsTemplate.h"
 #include "settings/CAddSettingDlg.h"
 #include "settings/SettingsList.h"
+
+#include <cstdint>
+#include <optional>
 
 namespace kitforge {
 namespace {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-#include <string>
-#include <string_view>
-
 #include "platform/CommandMap.h"
 #include "platform/Dialog.h"
 #include "settings/SettingsTable.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
 
 namespace kitforge {
 

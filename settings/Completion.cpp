@@ -1,12 +1,11 @@
 #include "settings/Completion.h"
 
 #include "base/AsciiCase.h"
+#include "settings/SettingText.h"
 
 #include <algorithm>
 #include <limits>
 #include <utility>
-
-#include "settings/SettingText.h"
 
 namespace kitforge {
 

@@ -1,9 +1,9 @@
 #include "settings/SettingText.h"
 
+#include "base/WhiteSpace.h"
+
 #include <algorithm>
 #include <limits>
-
-#include "base/WhiteSpace.h"
 
 namespace kitforge::setting_text {
 

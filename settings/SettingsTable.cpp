@@ -1,15 +1,14 @@
 #include "settings/SettingsTable.h"
 
 #include "base/AsciiCase.h"
-#include "options/IniText.h"
-
-#include <utility>
-#include <vector>
-
 #include "base/WhiteSpace.h"
+#include "options/IniText.h"
 #include "options/OptionsFile.h"
 #include "options/UnholdableText.h"
 #include "settings/SettingText.h"
+
+#include <utility>
+#include <vector>
 
 namespace kitforge {
 

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "options/OptionsFile.h"
+#include "settings/SettingKind.h"
+#include "settings/SettingsList.h"
+
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "options/OptionsFile.h"
-#include "settings/SettingKind.h"
-#include "settings/SettingsList.h"
 
 namespace kitforge {
 

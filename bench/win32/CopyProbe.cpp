@@ -6,15 +6,6 @@
 // user-interface thread, which the copy leaves free.
 // Usage: copy_probe_win32 SOURCE OUTPUT; prints "answer to settings page painted T ms".
 
-#include <windows.h>
-
-#include <chrono>
-#include <cstdio>
-#include <filesystem>
-#include <map>
-#include <string>
-#include <system_error>
-
 #include "app/CWizardApp.h"
 #include "bench/win32/Win32PaintWatch.h"
 #include "platform/Dialog.h"
@@ -24,6 +15,15 @@
 #include "res/DialogIds.h"
 #include "res/OutputFolderTemplate.h"
 #include "res/SourceFolderTemplate.h"
+
+#include <windows.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <system_error>
 
 namespace kitforge {
 namespace {

@@ -2,12 +2,12 @@
 // in "MS Sans Serif" 8, ended by its Cancel once it is shown and painted, as the start-up probe
 // ends the wizard.
 
+#include "bench/win32/Win32PaintWatch.h"
+
 #include <windows.h>
 
 #include <cstdint>
 #include <vector>
-
-#include "bench/win32/Win32PaintWatch.h"
 
 namespace {
 

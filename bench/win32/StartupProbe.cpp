@@ -1,13 +1,13 @@
 // The real Windows program's start, ended as soon as its first page is shown and painted: the
 // same steps as the program's own run, with a watch that then presses the page's Cancel.
 
-#include <windows.h>
-
 #include "app/CWizardApp.h"
 #include "bench/win32/Win32PaintWatch.h"
 #include "platform/Dialog.h"
 #include "platform/Notify.h"
 #include "platform/win32/Win32DialogWindow.h"
+
+#include <windows.h>
 
 namespace kitforge {
 namespace {

@@ -1,14 +1,14 @@
 #include "platform/CodePage.h"
 
+#include "base/Utf16Text.h"
+#include "platform/AnsiCodePages.h"
+
 #include <iconv.h>
 
 #include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-
-#include "base/Utf16Text.h"
-#include "platform/AnsiCodePages.h"
 
 namespace kitforge {
 

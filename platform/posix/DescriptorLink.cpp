@@ -1,13 +1,13 @@
 #include "platform/posix/DescriptorLink.h"
 
+#include "platform/TemporaryNames.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
-
-#include "platform/TemporaryNames.h"
 
 namespace kitforge {
 

@@ -1,5 +1,7 @@
 #include "platform/FileSystem.h"
 
+#include "platform/posix/FileHandle.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -7,8 +9,6 @@
 
 #include <cerrno>
 #include <string>
-
-#include "platform/posix/FileHandle.h"
 
 namespace kitforge {
 

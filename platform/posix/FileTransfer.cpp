@@ -1,5 +1,9 @@
 #include "platform/FileTransfer.h"
 
+#include "platform/posix/DataCopier.h"
+#include "platform/posix/FileHandle.h"
+#include "platform/posix/StagingFile.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -8,10 +12,6 @@
 #include <cerrno>
 #include <memory>
 #include <utility>
-
-#include "platform/posix/DataCopier.h"
-#include "platform/posix/FileHandle.h"
-#include "platform/posix/StagingFile.h"
 
 namespace kitforge {
 

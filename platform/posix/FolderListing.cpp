@@ -1,8 +1,8 @@
 #include "platform/FolderListing.h"
 
-#include <algorithm>
-
 #include "platform/FileSystem.h"
+
+#include <algorithm>
 
 namespace kitforge {
 

@@ -1,11 +1,11 @@
 #include "platform/posix/InPlaceRewrite.h"
 
+#include "platform/posix/FileHandle.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
-
-#include "platform/posix/FileHandle.h"
 
 namespace kitforge {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/TemporaryNames.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
-
-#include "platform/TemporaryNames.h"
 
 namespace kitforge {
 

@@ -1,17 +1,17 @@
 #include "platform/LockedFile.h"
 
+#include "platform/LockPolling.h"
+#include "platform/posix/FileHandle.h"
+#include "platform/posix/InPlaceRewrite.h"
+#include "platform/posix/TemporaryFile.h"
+#include "platform/posix/WriterGate.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-
-#include "platform/LockPolling.h"
-#include "platform/posix/FileHandle.h"
-#include "platform/posix/InPlaceRewrite.h"
-#include "platform/posix/TemporaryFile.h"
-#include "platform/posix/WriterGate.h"
 
 namespace kitforge {
 

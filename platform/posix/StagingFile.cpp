@@ -1,5 +1,8 @@
 #include "platform/posix/StagingFile.h"
 
+#include "platform/posix/DescriptorLink.h"
+#include "platform/posix/LeftoverFiles.h"
+
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -9,9 +12,6 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
-
-#include "platform/posix/DescriptorLink.h"
-#include "platform/posix/LeftoverFiles.h"
 
 namespace kitforge {
 

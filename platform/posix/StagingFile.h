@@ -1,12 +1,11 @@
 #pragma once
 
+#include "platform/FolderListing.h"
+#include "platform/posix/FileHandle.h"
+
 #include <filesystem>
 #include <system_error>
 #include <vector>
-
-#include "platform/posix/FileHandle.h"
-
-#include "platform/FolderListing.h"
 
 namespace kitforge {
 

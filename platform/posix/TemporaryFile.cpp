@@ -1,5 +1,8 @@
 #include "platform/posix/TemporaryFile.h"
 
+#include "platform/posix/DescriptorLink.h"
+#include "platform/posix/LeftoverFiles.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,9 +11,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-
-#include "platform/posix/DescriptorLink.h"
-#include "platform/posix/LeftoverFiles.h"
 
 namespace kitforge {
 

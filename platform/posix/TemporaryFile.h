@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/posix/FileHandle.h"
+
 #include <sys/stat.h>
 
 #include <string>
 #include <string_view>
-
-#include "platform/posix/FileHandle.h"
 
 namespace kitforge {
 

@@ -1,5 +1,7 @@
 #include "platform/posix/WriterGate.h"
 
+#include "platform/LockPolling.h"
+
 #include <sys/socket.h>
 #include <sys/un.h>
 
@@ -7,8 +9,6 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
-
-#include "platform/LockPolling.h"
 
 namespace kitforge {
 

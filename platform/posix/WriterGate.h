@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/FileSystem.h"
+#include "platform/posix/FileHandle.h"
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
-
-#include "platform/FileSystem.h"
-#include "platform/posix/FileHandle.h"
 
 namespace kitforge {
 

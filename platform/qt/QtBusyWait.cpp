@@ -1,9 +1,9 @@
 #include "platform/qt/QtBusyWait.h"
 
+#include "platform/Application.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
-
-#include "platform/Application.h"
 
 namespace kitforge {
 namespace {

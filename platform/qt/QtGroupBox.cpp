@@ -1,8 +1,8 @@
 #include "platform/qt/QtGroupBox.h"
 
-#include <qdrawutil.h>
 #include <QFontMetrics>
 #include <QStylePainter>
+#include <qdrawutil.h>
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QTextBrowser>
-
 #include "platform/Geometry.h"
 #include "platform/HelpFile.h"
+
+#include <QTextBrowser>
 
 class QKeyEvent;
 

@@ -1,6 +1,5 @@
-#include "platform/Application.h"
-
 #include "platform/AnsiCodePages.h"
+#include "platform/Application.h"
 #include "platform/qt/QtToolkit.h"
 
 #include <QApplication>

@@ -1,5 +1,10 @@
 #include "platform/qt/QtProgressWindow.h"
 
+#include "platform/Dialog.h"
+#include "platform/qt/QtDialogWidget.h"
+#include "platform/qt/QtDialogWindow.h"
+#include "platform/qt/QtText.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -12,13 +17,9 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+
 #include <memory>
 #include <thread>
-
-#include "platform/Dialog.h"
-#include "platform/qt/QtDialogWidget.h"
-#include "platform/qt/QtDialogWindow.h"
-#include "platform/qt/QtText.h"
 
 namespace kitforge {
 namespace {

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "platform/ProgressWindow.h"
+
 #include <QDialog>
 #include <QElapsedTimer>
+
 #include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
-
-#include "platform/ProgressWindow.h"
 
 class QCloseEvent;
 class QEventLoop;

@@ -1,9 +1,9 @@
 #include "platform/qt/QtText.h"
 
+#include "base/Utf16Text.h"
+
 #include <cstddef>
 #include <cstdint>
-
-#include "base/Utf16Text.h"
 
 namespace kitforge {
 namespace {

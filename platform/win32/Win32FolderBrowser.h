@@ -3,7 +3,6 @@
 #include "platform/FolderBrowser.h"
 
 #include <windows.h>
-
 #include <shlobj.h>
 
 #include <optional>

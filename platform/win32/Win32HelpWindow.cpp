@@ -1,14 +1,14 @@
 #include "platform/win32/Win32HelpWindow.h"
 
-#include <commctrl.h>
-
-#include <string>
-
 #include "platform/HelpWindow.h"
 #include "platform/HelpWindowPlacement.h"
 #include "platform/win32/Win32DialogWindow.h"
 #include "platform/win32/Win32Dpi.h"
 #include "platform/windows/WideText.h"
+
+#include <commctrl.h>
+
+#include <string>
 
 namespace kitforge {
 namespace {

@@ -2,7 +2,6 @@
 #include "platform/win32/Win32ModulePath.h"
 
 #include <windows.h>
-
 #include <commctrl.h>
 
 namespace kitforge {

@@ -1,10 +1,10 @@
 #include "platform/CodePage.h"
 
-#include <windows.h>
-
 #include "base/Utf16Text.h"
 #include "platform/AnsiCodePages.h"
 #include "platform/windows/WideText.h"
+
+#include <windows.h>
 
 namespace kitforge {
 

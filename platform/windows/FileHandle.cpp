@@ -1,10 +1,11 @@
 #include "platform/windows/FileHandle.h"
 
+#include "platform/windows/SystemPath.h"
+
 #include <algorithm>
 #include <array>
 #include <limits>
 #include <utility>
-#include "platform/windows/SystemPath.h"
 
 namespace kitforge {
 

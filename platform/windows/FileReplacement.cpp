@@ -1,9 +1,9 @@
 #include "platform/windows/FileReplacement.h"
 
-#include <optional>
-
 #include "platform/FileSystem.h"
 #include "platform/windows/SystemPath.h"
+
+#include <optional>
 
 namespace kitforge {
 

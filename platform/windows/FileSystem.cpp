@@ -1,10 +1,10 @@
 #include "platform/FileSystem.h"
 
-#include <windows.h>
-
 #include "platform/windows/FileHandle.h"
 #include "platform/windows/FileLock.h"
 #include "platform/windows/WideText.h"
+
+#include <windows.h>
 
 namespace kitforge {
 

@@ -1,5 +1,9 @@
 #include "platform/FileTransfer.h"
 
+#include "platform/windows/FileHandle.h"
+#include "platform/windows/StagingFile.h"
+#include "platform/windows/SystemError.h"
+
 #include <windows.h>
 
 #include <condition_variable>
@@ -7,10 +11,6 @@
 #include <mutex>
 #include <thread>
 #include <utility>
-
-#include "platform/windows/FileHandle.h"
-#include "platform/windows/StagingFile.h"
-#include "platform/windows/SystemError.h"
 
 namespace kitforge {
 

@@ -1,16 +1,16 @@
 #include "platform/FolderListing.h"
 
+#include "platform/windows/FileHandle.h"
+#include "platform/windows/SystemError.h"
+#include "platform/windows/SystemPath.h"
+#include "platform/windows/WideText.h"
+
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string_view>
-
-#include "platform/windows/FileHandle.h"
-#include "platform/windows/SystemError.h"
-#include "platform/windows/SystemPath.h"
-#include "platform/windows/WideText.h"
 
 namespace kitforge {
 

@@ -1,9 +1,9 @@
 #include "platform/windows/InPlaceRewrite.h"
 
+#include "platform/windows/FileHandle.h"
+
 #include <cstdint>
 #include <string>
-
-#include "platform/windows/FileHandle.h"
 
 namespace kitforge {
 

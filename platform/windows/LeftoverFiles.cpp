@@ -1,14 +1,14 @@
 #include "platform/windows/LeftoverFiles.h"
 
+#include "platform/windows/SystemPath.h"
+#include "platform/windows/WideText.h"
+
 #include <windows.h>
 
 #include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
-
-#include "platform/windows/SystemPath.h"
-#include "platform/windows/WideText.h"
 
 namespace kitforge {
 

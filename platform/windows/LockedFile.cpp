@@ -1,10 +1,5 @@
 #include "platform/LockedFile.h"
 
-#include <windows.h>
-
-#include <algorithm>
-#include <thread>
-
 #include "platform/LockPolling.h"
 #include "platform/windows/FileHandle.h"
 #include "platform/windows/FileLock.h"
@@ -12,6 +7,11 @@
 #include "platform/windows/SystemPath.h"
 #include "platform/windows/TemporaryFile.h"
 #include "platform/windows/WriterGate.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <thread>
 
 namespace kitforge {
 

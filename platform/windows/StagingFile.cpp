@@ -1,12 +1,12 @@
 #include "platform/windows/StagingFile.h"
 
-#include <string_view>
-
 #include "platform/windows/LeftoverFiles.h"
 #include "platform/windows/SystemCopy.h"
 #include "platform/windows/SystemError.h"
 #include "platform/windows/SystemPath.h"
 #include "platform/windows/WideText.h"
+
+#include <string_view>
 
 namespace kitforge {
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform/FolderListing.h"
+
 #include <windows.h>
 
 #include <filesystem>
 #include <optional>
 #include <system_error>
 #include <vector>
-
-#include "platform/FolderListing.h"
 
 namespace kitforge {
 

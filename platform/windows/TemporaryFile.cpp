@@ -1,10 +1,10 @@
 #include "platform/windows/TemporaryFile.h"
 
-#include <string>
-
 #include "platform/windows/LeftoverFiles.h"
 #include "platform/windows/SystemPath.h"
 #include "platform/windows/WideText.h"
+
+#include <string>
 
 namespace kitforge {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/windows/FileHandle.h"
+#include "platform/windows/FileReplacement.h"
+
 #include <windows.h>
 
 #include <filesystem>
 #include <string_view>
-
-#include "platform/windows/FileHandle.h"
-#include "platform/windows/FileReplacement.h"
 
 namespace kitforge {
 

@@ -1,10 +1,10 @@
 #include "platform/windows/WideText.h"
 
+#include "base/Utf16Text.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-
-#include "base/Utf16Text.h"
 
 namespace kitforge {
 

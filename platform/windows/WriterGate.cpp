@@ -1,8 +1,8 @@
 #include "platform/windows/WriterGate.h"
 
-#include <string>
-
 #include "platform/LockPolling.h"
+
+#include <string>
 
 namespace kitforge {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileSystem.h"
+
 #include <windows.h>
 
 #include <chrono>
@@ -7,8 +9,6 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-
-#include "platform/FileSystem.h"
 
 namespace kitforge {
 

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "installer_files/CanonicalFolder.h"
 #include "platform/ProgramPaths.h"
 #include "tests/support/PosixOnly.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 namespace kitforge {
 namespace {

@@ -2,14 +2,14 @@
 // the Linux build runs these cases over iconv, the Windows build over the system's code page
 // functions, and both must give exactly these bytes.
 
+#include "options/OptionsFile.h"
+#include "tests/support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "options/OptionsFile.h"
-#include "tests/support/TempDir.h"
 
 namespace kitforge {
 namespace {

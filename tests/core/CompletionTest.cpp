@@ -1,3 +1,5 @@
+#include "settings/Completion.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,8 +8,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "settings/Completion.h"
 
 namespace kitforge {
 namespace {

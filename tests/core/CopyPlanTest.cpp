@@ -4,15 +4,15 @@
 #include <sys/stat.h>
 #endif
 
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <vector>
-
 #include "installer_files/CopyPlan.h"
 #include "platform/FolderListing.h"
 #include "tests/support/PosixOnly.h"
 #include "tests/support/TempDir.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 namespace kitforge {
 namespace {

@@ -5,18 +5,6 @@
 #include <unistd.h>
 #endif
 
-#include <algorithm>
-#include <chrono>
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
-#include <optional>
-#include <string>
-#include <thread>
-#include <vector>
-
 #include "installer_files/CopyPlan.h"
 #include "installer_files/FileCopier.h"
 #include "options/OptionsFileName.h"
@@ -28,6 +16,18 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/Unprivileged.h"
 #include "tests/support/WineOnly.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
 
 #if !defined(_WIN32)
 #include "platform/posix/DataCopier.h"

@@ -1,3 +1,8 @@
+#include "app/FinishUpdate.h"
+#include "options/OptionsFile.h"
+#include "platform/LockedFile.h"
+#include "tests/support/TempDir.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -5,11 +10,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "app/FinishUpdate.h"
-#include "options/OptionsFile.h"
-#include "platform/LockedFile.h"
-#include "tests/support/TempDir.h"
 
 namespace kitforge {
 namespace {

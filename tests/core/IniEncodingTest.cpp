@@ -1,10 +1,10 @@
+#include "options/IniEncoding.h"
+#include "tests/support/PosixOnly.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
-
-#include "options/IniEncoding.h"
-#include "tests/support/PosixOnly.h"
 
 namespace kitforge {
 namespace {

@@ -1,10 +1,10 @@
+#include "options/IniInteger.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <optional>
 #include <string>
-
-#include "options/IniInteger.h"
 
 namespace kitforge {
 namespace {

@@ -1,3 +1,5 @@
+#include "options/IniText.h"
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -5,8 +7,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-#include "options/IniText.h"
 
 namespace kitforge {
 namespace {

@@ -1,9 +1,9 @@
+#include "options/IniText.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
-
-#include "options/IniText.h"
 
 namespace kitforge {
 namespace {

@@ -7,15 +7,6 @@
 #include <unistd.h>
 #endif
 
-#include <atomic>
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <optional>
-#include <string>
-#include <thread>
-#include <vector>
-
 #include "options/OptionsFile.h"
 #include "options/ProfileFile.h"
 #include "options/WritableFile.h"
@@ -24,6 +15,15 @@
 #include "tests/support/ScopedMount.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/Unprivileged.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace kitforge {
 namespace {

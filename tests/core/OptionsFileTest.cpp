@@ -1,3 +1,11 @@
+#include "installer_files/CanonicalFolder.h"
+#include "options/IniEncoding.h"
+#include "options/OptionsFile.h"
+#include "options/ProfileFile.h"
+#include "platform/AnsiCodePages.h"
+#include "tests/support/PosixOnly.h"
+#include "tests/support/TempDir.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -8,14 +16,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "installer_files/CanonicalFolder.h"
-#include "options/IniEncoding.h"
-#include "options/OptionsFile.h"
-#include "options/ProfileFile.h"
-#include "platform/AnsiCodePages.h"
-#include "tests/support/PosixOnly.h"
-#include "tests/support/TempDir.h"
 
 namespace kitforge {
 namespace {

@@ -7,6 +7,14 @@
 #include <unistd.h>
 #endif
 
+#include "options/OptionsFile.h"
+#include "options/ProfileFile.h"
+#include "platform/LockPolling.h"
+#include "platform/LockedFile.h"
+#include "tests/support/KilledChild.h"
+#include "tests/support/PosixOnly.h"
+#include "tests/support/TempDir.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -16,14 +24,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include "options/OptionsFile.h"
-#include "options/ProfileFile.h"
-#include "platform/LockPolling.h"
-#include "platform/LockedFile.h"
-#include "tests/support/KilledChild.h"
-#include "tests/support/PosixOnly.h"
-#include "tests/support/TempDir.h"
 
 #if !defined(_WIN32)
 #include "platform/posix/TemporaryFile.h"

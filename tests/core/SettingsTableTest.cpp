@@ -1,3 +1,9 @@
+#include "base/WhiteSpace.h"
+#include "options/OptionsFile.h"
+#include "settings/SettingText.h"
+#include "settings/SettingsTable.h"
+#include "tests/support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,12 +16,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "base/WhiteSpace.h"
-#include "options/OptionsFile.h"
-#include "settings/SettingText.h"
-#include "settings/SettingsTable.h"
-#include "tests/support/TempDir.h"
 
 namespace kitforge {
 namespace {

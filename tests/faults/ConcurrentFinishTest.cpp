@@ -1,3 +1,9 @@
+#include "tests/faults/support/ChildProcess.h"
+#include "tests/faults/support/FaultFiles.h"
+#include "tests/faults/support/FaultPrograms.h"
+#include "tests/faults/support/FinishModel.h"
+#include "tests/support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,12 +11,6 @@
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "tests/faults/support/ChildProcess.h"
-#include "tests/faults/support/FaultFiles.h"
-#include "tests/faults/support/FaultPrograms.h"
-#include "tests/faults/support/FinishModel.h"
-#include "tests/support/TempDir.h"
 
 namespace kitforge::test {
 namespace {

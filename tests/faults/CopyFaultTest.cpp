@@ -1,9 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
-#include <vector>
-
 #include "platform/Driver.h"
 #include "platform/ProgramPaths.h"
 #include "res/DialogIds.h"
@@ -17,6 +11,12 @@
 #include "tests/support/StepwiseSystemCopy.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WizardSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace kitforge::test {
 namespace {

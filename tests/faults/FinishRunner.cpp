@@ -11,15 +11,6 @@
 // creates the ready file, then waits until the barrier file exists. It prints how long Finish
 // took and exits 0 once the program has ended without a driver failure.
 
-#include <charconv>
-#include <chrono>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <string_view>
-#include <thread>
-
 #include "app/CWizardApp.h"
 #include "platform/Driver.h"
 #include "platform/Notify.h"
@@ -28,6 +19,15 @@
 #include "res/OutputFolderTemplate.h"
 #include "res/SettingsTemplate.h"
 #include "tests/support/ProgramRun.h"
+
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <thread>
 
 namespace kitforge::test {
 namespace {

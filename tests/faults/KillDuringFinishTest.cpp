@@ -1,3 +1,10 @@
+#include "tests/faults/support/ChildProcess.h"
+#include "tests/faults/support/FaultFiles.h"
+#include "tests/faults/support/FaultPrograms.h"
+#include "tests/faults/support/FinishModel.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/WineOnly.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,13 +16,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include "tests/faults/support/ChildProcess.h"
-#include "tests/faults/support/FaultFiles.h"
-#include "tests/faults/support/FaultPrograms.h"
-#include "tests/faults/support/FinishModel.h"
-#include "tests/support/TempDir.h"
-#include "tests/support/WineOnly.h"
 
 namespace kitforge::test {
 namespace {

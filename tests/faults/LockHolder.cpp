@@ -6,15 +6,15 @@
 // holds the lock for the given time (0: until it is killed) and exits 0; 1 when the lock cannot
 // be taken, 2 on bad arguments.
 
+#include "platform/FileSystem.h"
+#include "platform/LockedFile.h"
+
 #include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string_view>
 #include <thread>
-
-#include "platform/FileSystem.h"
-#include "platform/LockedFile.h"
 
 int main(int argc, char** argv) {
     long milliseconds = -1;

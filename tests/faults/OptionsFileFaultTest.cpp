@@ -1,13 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <filesystem>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "platform/Driver.h"
 #include "res/ComponentsTemplate.h"
 #include "res/DialogIds.h"
@@ -21,6 +11,16 @@
 #include "tests/support/ScopedMount.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WizardSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace kitforge::test {
 namespace {

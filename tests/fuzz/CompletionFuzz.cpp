@@ -13,6 +13,11 @@
 // sequence of keys, two bytes each: the key's kind (modulo 6: type a character, Backspace,
 // Delete, place the caret, select a range, a change without a key) and its argument.
 
+#include "settings/Completion.h"
+#include "tests/fuzz/FuzzCheck.h"
+#include "tests/fuzz/FuzzInput.h"
+#include "tests/fuzz/ReferenceIni.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -21,11 +26,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "settings/Completion.h"
-#include "tests/fuzz/FuzzCheck.h"
-#include "tests/fuzz/FuzzInput.h"
-#include "tests/fuzz/ReferenceIni.h"
 
 namespace kitforge::fuzz {
 namespace {

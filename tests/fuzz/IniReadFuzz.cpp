@@ -16,12 +16,6 @@
 // then the section, the key and the string default as length-prefixed strings; the rest is
 // the file's bytes.
 
-#include <cstddef>
-#include <cstdint>
-#include <optional>
-#include <string>
-#include <string_view>
-
 #include "options/IniEncoding.h"
 #include "options/IniInteger.h"
 #include "options/IniLine.h"
@@ -33,6 +27,12 @@
 #include "tests/fuzz/ReferenceIni.h"
 #include "tests/fuzz/ReferenceUtf16.h"
 #include "tests/fuzz/ScratchFile.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace kitforge::fuzz {
 namespace {

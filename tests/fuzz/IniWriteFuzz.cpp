@@ -23,13 +23,6 @@
 // WriteInt); then the section, the key and the value as length-prefixed strings; the rest is
 // the file's bytes.
 
-#include <cstddef>
-#include <cstdint>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "options/IniEncoding.h"
 #include "options/IniText.h"
 #include "options/OptionsFile.h"
@@ -39,6 +32,13 @@
 #include "tests/fuzz/ReferenceIni.h"
 #include "tests/fuzz/ReferenceUtf16.h"
 #include "tests/fuzz/ScratchFile.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace kitforge::fuzz {
 namespace {

@@ -5,6 +5,17 @@
 // with what was on screen.
 // Usage: gallery path/to/kitforge work-folder picture-folder
 
+#include "app/CWizardApp.h"
+#include "platform/Driver.h"
+#include "platform/Geometry.h"
+#include "platform/Notify.h"
+#include "res/AddSettingTemplate.h"
+#include "res/DialogIds.h"
+#include "res/MessageTemplate.h"
+#include "res/OutputFolderTemplate.h"
+#include "res/SettingsTemplate.h"
+#include "res/SourceFolderTemplate.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -16,17 +27,6 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
-
-#include "app/CWizardApp.h"
-#include "platform/Driver.h"
-#include "platform/Geometry.h"
-#include "platform/Notify.h"
-#include "res/AddSettingTemplate.h"
-#include "res/DialogIds.h"
-#include "res/MessageTemplate.h"
-#include "res/OutputFolderTemplate.h"
-#include "res/SettingsTemplate.h"
-#include "res/SourceFolderTemplate.h"
 
 namespace kitforge {
 namespace {

@@ -1,9 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
-#include <string_view>
-
 #include "platform/CodePage.h"
 #include "platform/Driver.h"
 #include "platform/ProgramPaths.h"
@@ -13,6 +7,12 @@
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WizardSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
 
 namespace kitforge::test {
 namespace {

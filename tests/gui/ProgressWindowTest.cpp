@@ -1,15 +1,15 @@
+#include "installer_files/WindowCopyProgress.h"
+#include "platform/Dialog.h"
+#include "platform/Driver.h"
+#include "platform/ProgressWindow.h"
+#include "res/DialogIds.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-
-#include "installer_files/WindowCopyProgress.h"
-#include "platform/Dialog.h"
-#include "platform/Driver.h"
-#include "platform/ProgressWindow.h"
-#include "res/DialogIds.h"
 
 namespace kitforge::test {
 namespace {

@@ -3,12 +3,6 @@
 #include <sys/stat.h>
 #endif
 
-#include <chrono>
-#include <filesystem>
-#include <set>
-#include <string>
-#include <vector>
-
 #include "app/CWizardApp.h"
 #include "app/WizardState.h"
 #include "platform/Driver.h"
@@ -21,6 +15,12 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/WineOnly.h"
 #include "tests/support/WizardSteps.h"
+
+#include <chrono>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace kitforge::test {
 namespace {

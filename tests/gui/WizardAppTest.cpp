@@ -1,12 +1,12 @@
 // The application object's choice of the options file that the pages read and write.
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "app/CWizardApp.h"
 #include "app/WizardState.h"
 #include "options/OptionsFile.h"
 #include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 namespace kitforge {
 namespace {

@@ -7,6 +7,7 @@
 #endif
 #include <windows.h>
 
+// The framework's headers, read with the macros defined.
 #include "platform/Application.h"
 #include "platform/ComboBox.h"
 #include "platform/Dialog.h"

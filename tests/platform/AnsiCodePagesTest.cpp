@@ -1,4 +1,5 @@
 #include "platform/AnsiCodePages.h"
+#include "platform/CodePage.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +8,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "platform/CodePage.h"
 
 namespace kitforge {
 namespace {

@@ -1,14 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <charconv>
-#include <fstream>
-#include <map>
-#include <set>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "platform/DialogTemplate.h"
 #include "platform/Notify.h"
 #include "res/AddSettingTemplate.h"
@@ -19,6 +8,17 @@
 #include "res/OutputFolderTemplate.h"
 #include "res/SettingsTemplate.h"
 #include "res/SourceFolderTemplate.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace kitforge {
 namespace {

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "platform/Driver.h"
 #include "res/DialogIds.h"
 #include "res/MessageTemplate.h"
+
+#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);

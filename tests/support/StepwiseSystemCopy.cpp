@@ -2,12 +2,12 @@
 
 #if defined(_WIN32)
 
+#include "platform/windows/SystemCopy.h"
+
 #include <windows.h>
 
 #include <algorithm>
 #include <vector>
-
-#include "platform/windows/SystemCopy.h"
 
 namespace kitforge::test {
 namespace {

@@ -1,15 +1,15 @@
-#include <gtest/gtest.h>
-#include <windows.h>
-
-#include <filesystem>
-#include <fstream>
-#include <string>
-
 #include "installer_files/CopyPlan.h"
 #include "installer_files/CopyProgress.h"
 #include "installer_files/FileCopier.h"
 #include "platform/FileSystem.h"
 #include "tests/support/TempDir.h"
+
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace kitforge {
 namespace {

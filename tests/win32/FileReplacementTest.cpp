@@ -1,4 +1,7 @@
+#include "platform/LockedFile.h"
 #include "platform/windows/FileReplacement.h"
+#include "platform/windows/TemporaryFile.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +9,6 @@
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "platform/LockedFile.h"
-#include "platform/windows/TemporaryFile.h"
-#include "tests/support/TempDir.h"
 
 namespace kitforge {
 namespace {

@@ -1,4 +1,8 @@
+#include "platform/FileSystem.h"
+#include "platform/LockedFile.h"
+#include "platform/windows/FileHandle.h"
 #include "platform/windows/InPlaceRewrite.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +10,6 @@
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "platform/FileSystem.h"
-#include "platform/LockedFile.h"
-#include "platform/windows/FileHandle.h"
-#include "tests/support/TempDir.h"
 
 namespace kitforge {
 namespace {

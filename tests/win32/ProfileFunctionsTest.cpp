@@ -1,16 +1,16 @@
-#include <gtest/gtest.h>
-#include <windows.h>
-
-#include <algorithm>
-#include <array>
-#include <optional>
-#include <string>
-
 #include "options/OptionsFile.h"
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"
 #include "platform/windows/WideText.h"
 #include "tests/support/TempDir.h"
+
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
 
 namespace kitforge {
 namespace {

@@ -1,10 +1,10 @@
+#include "platform/windows/SystemPath.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "platform/windows/SystemPath.h"
 
 namespace kitforge {
 namespace {

@@ -1,14 +1,14 @@
+#include "platform/FileSystem.h"
+#include "platform/FolderListing.h"
+#include "platform/LockedFile.h"
+#include "tests/support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include "platform/FileSystem.h"
-#include "platform/FolderListing.h"
-#include "platform/LockedFile.h"
-#include "tests/support/TempDir.h"
 
 namespace kitforge {
 namespace {

@@ -1,14 +1,3 @@
-#include <QAbstractButton>
-#include <QApplication>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QScrollBar>
-#include <QTest>
-#include <cctype>
-#include <thread>
-
 #include "platform/Application.h"
 #include "platform/Dialog.h"
 #include "platform/Driver.h"
@@ -24,6 +13,18 @@
 #include "platform/qt/QtProgressWindow.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/driver/QtScreen.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <cctype>
+#include <thread>
 
 namespace kitforge {
 namespace {

@@ -1,9 +1,3 @@
-#include <shlobj.h>
-#include <windows.h>
-
-#include <filesystem>
-#include <thread>
-
 #include "platform/Application.h"
 #include "platform/Dialog.h"
 #include "platform/Driver.h"
@@ -21,6 +15,12 @@
 #include "platform/win32/driver/Win32Screen.h"
 #include "platform/win32/driver/Win32ThreadWindows.h"
 #include "platform/windows/WideText.h"
+
+#include <windows.h>
+#include <shlobj.h>
+
+#include <filesystem>
+#include <thread>
 
 // The driver's member is defined under its own name, not <windows.h>'s spelling of the
 // common dialog (see platform/WindowsNames.h).

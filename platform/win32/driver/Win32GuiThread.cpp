@@ -1,13 +1,5 @@
 #include "platform/win32/driver/Win32GuiThread.h"
 
-#include <windows.h>
-
-#include <atomic>
-#include <cstdio>
-#include <future>
-#include <thread>
-#include <vector>
-
 #include "platform/Driver.h"
 #include "platform/DriverFailure.h"
 #include "platform/win32/Win32BusyWait.h"
@@ -16,6 +8,14 @@
 #include "platform/win32/driver/Win32DriverWindow.h"
 #include "platform/win32/driver/Win32Screen.h"
 #include "platform/win32/driver/Win32ThreadWindows.h"
+
+#include <windows.h>
+
+#include <atomic>
+#include <cstdio>
+#include <future>
+#include <thread>
+#include <vector>
 
 namespace kitforge {
 namespace {

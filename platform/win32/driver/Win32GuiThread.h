@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "platform/UserInterfaceThread.h"
+
+#include <functional>
 
 namespace kitforge {
 

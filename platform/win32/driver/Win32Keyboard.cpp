@@ -1,8 +1,8 @@
 #include "platform/win32/driver/Win32Keyboard.h"
 
-#include <array>
-
 #include "platform/win32/driver/Win32GuiThread.h"
+
+#include <array>
 
 namespace kitforge {
 namespace {

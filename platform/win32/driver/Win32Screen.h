@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/DriverScreen.h"
+
 #include <windows.h>
 
 #include <optional>
 #include <string>
-
-#include "platform/DriverScreen.h"
 
 namespace kitforge {
 

@@ -1,11 +1,11 @@
 #include "platform/win32/driver/Win32ThreadWindows.h"
 
-#include <array>
-
 #include "platform/Dialog.h"
 #include "platform/win32/Win32DialogWindow.h"
 #include "platform/win32/driver/Win32DriverWindow.h"
 #include "platform/windows/WideText.h"
+
+#include <array>
 
 namespace kitforge {
 namespace {

@@ -3,9 +3,9 @@
 #include <thread>
 
 #if defined(_WIN32)
-#include <windows.h>
-
 #include "platform/FileSystem.h"
+
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <signal.h>

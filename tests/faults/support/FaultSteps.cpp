@@ -1,8 +1,8 @@
 #include "tests/faults/support/FaultSteps.h"
 
-#include <gtest/gtest.h>
-
 #include "platform/ProgramPaths.h"
+
+#include <gtest/gtest.h>
 
 namespace kitforge::test {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "platform/Driver.h"
+
+#include <string>
 
 namespace kitforge::test {
 

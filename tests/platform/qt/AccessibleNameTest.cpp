@@ -6,11 +6,11 @@
 #include "platform/qt/QtText.h"
 #include "tests/platform/qt/ProgramTemplates.h"
 
-#include <gtest/gtest.h>
-
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <string>
 

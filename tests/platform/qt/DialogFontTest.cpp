@@ -1,8 +1,8 @@
 #include "platform/qt/QtDialogFont.h"
 
-#include <gtest/gtest.h>
-
 #include <QFontInfo>
+
+#include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>

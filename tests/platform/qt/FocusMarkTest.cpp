@@ -4,14 +4,14 @@
 #include "platform/qt/QtDialogWidget.h"
 #include "platform/qt/QtDialogWindow.h"
 
-#include <gtest/gtest.h>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QImage>
 #include <QTest>
 #include <QWidget>
+
+#include <gtest/gtest.h>
 
 namespace kitforge {
 namespace {

@@ -5,13 +5,13 @@
 #include "platform/qt/QtDialogWidget.h"
 #include "platform/qt/QtDialogWindow.h"
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
+
+#include <gtest/gtest.h>
 
 #include <optional>
 

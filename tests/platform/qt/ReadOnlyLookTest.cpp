@@ -5,10 +5,10 @@
 #include "platform/qt/QtDialogWindow.h"
 #include "tests/platform/qt/ProgramTemplates.h"
 
-#include <gtest/gtest.h>
-
 #include <QImage>
 #include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <string>
 

@@ -5,9 +5,9 @@
 #include "platform/qt/QtDialogWindow.h"
 #include "platform/qt/driver/QtTextRoom.h"
 
-#include <gtest/gtest.h>
-
 #include <QWidget>
+
+#include <gtest/gtest.h>
 
 namespace kitforge {
 namespace {

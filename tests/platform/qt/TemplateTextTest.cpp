@@ -8,9 +8,9 @@
 #include "platform/qt/driver/QtTextRoom.h"
 #include "tests/platform/qt/ProgramTemplates.h"
 
-#include <gtest/gtest.h>
-
 #include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>

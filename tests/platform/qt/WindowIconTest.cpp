@@ -4,11 +4,11 @@
 #include "platform/qt/QtDialogWindow.h"
 #include "res/DialogIds.h"
 
-#include <gtest/gtest.h>
-
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+
+#include <gtest/gtest.h>
 
 namespace kitforge {
 namespace {
