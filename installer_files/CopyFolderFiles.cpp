@@ -37,6 +37,11 @@ FolderCopy CopyFolderFiles(Dialog& owner, const std::string& sourceFolder,
     std::optional<CopyResult> copied;
     window->RunWork([&] { copied = RunCopy(progress, sourceFolder, outputFolder, copy); });
     const CopyResult& result = *copied;
+    if (result.Status() != CopyStatus::Failed) {
+        // Nothing follows over the window, so it goes before the last reports reach its
+        // controls, which would paint them only to be hidden.
+        window->Hide();
+    }
     // Also when the copy failed before its first file, so that a hold stops this copy or none.
     window->EndWork();
     if (result.Status() == CopyStatus::Failed) {

@@ -244,7 +244,6 @@ void Win32ProgressWindow::RunWork(const std::function<void()>& work) {
     // A quit ends the loop early; the work still runs to its end first.
     worker.join();
     workLoop_ = nullptr;
-    ShowReports();
 }
 
 void Win32ProgressWindow::HandlePending() {
