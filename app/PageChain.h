@@ -12,11 +12,14 @@ namespace kitforge {
 // The steps of the page protocol that every page of the wizard takes the same way.
 
 // Next: makes the following page the first time (its initialisation runs then, once per
-// run), puts it on the current page's rectangle, shows it and hides the current page.
+// run), puts it on the current page's rectangle, shows it and hides the current page. A page
+// handed in before its first time, its window made by Dialog::Prepare, is the one taken.
 template <class Page, class Current>
 void ShowNextPage(Current& current, std::unique_ptr<Page>& nextPage, bool& pageCreated) {
     if (!pageCreated) {
-        nextPage = std::make_unique<Page>(current);
+        if (!nextPage) {
+            nextPage = std::make_unique<Page>(current);
+        }
         nextPage->Create(&current);
         pageCreated = true;
     }

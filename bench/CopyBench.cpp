@@ -86,7 +86,7 @@ bool CopyWithCp(const std::filesystem::path& source, const std::filesystem::path
 
 bool CopyWithOurs(Dialog& owner, const std::filesystem::path& source,
                   const std::filesystem::path& destination) {
-    return CopyFolderFiles(owner, Folder(source), Folder(destination), kProgressTitle).status ==
+    return CopyFolderFiles(owner, Folder(source), Folder(destination), kProgressTitle, {}).status ==
            CopyStatus::Succeeded;
 }
 

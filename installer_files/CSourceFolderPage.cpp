@@ -145,6 +145,9 @@ void CSourceFolderPage::OnNext() {
     if (!VersionAccepted()) {
         return;
     }
+    if (!state.settingsPageCreated && preparedPage_) {
+        nextPage = std::move(preparedPage_);
+    }
     ShowNextPage(*this, nextPage, state.settingsPageCreated);
 }
 
@@ -169,8 +172,8 @@ void CSourceFolderPage::CopyInstallerFiles() {
         return;
     }
     EnableDlgItem(IDC_NEXT, false);
-    const FolderCopy copy =
-        CopyFolderFiles(*this, state.sourceFolder, state.outputFolder, kProgressTitle);
+    const FolderCopy copy = CopyFolderFiles(*this, state.sourceFolder, state.outputFolder,
+                                            kProgressTitle, [this] { PrepareSettingsPage(); });
     EnableDlgItem(IDC_NEXT, true);
     if (copy.status != CopyStatus::Succeeded) {
         return;
@@ -178,6 +181,16 @@ void CSourceFolderPage::CopyInstallerFiles() {
     // The others are writable already.
     MakeCopiesWritable(state.outputFolder, copy.readOnlyNames);
     state.filesCopied = true;
+}
+
+// The settings page's controls do not depend on the options file, so its window is built while
+// the files are copied; its initialisation, which reads the copied file, waits for Next.
+void CSourceFolderPage::PrepareSettingsPage() {
+    if (WizardState::Instance().settingsPageCreated || preparedPage_) {
+        return;
+    }
+    preparedPage_ = std::make_unique<CSettingsPage>(*this);
+    preparedPage_->Prepare(this);
 }
 
 // Only an OK to the warning offers the copy again at the next Next.
@@ -224,6 +237,7 @@ void CSourceFolderPage::OnClose() {
 void CSourceFolderPage::OnDestroy() {
     Dialog::OnDestroy();
     DestroyNextPage(nextPage);
+    DestroyNextPage(preparedPage_);
 }
 
 }  // namespace kitforge

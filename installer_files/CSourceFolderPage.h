@@ -38,6 +38,7 @@ private:
     void OnBrowse();
     void OnNext();
     void CopyInstallerFiles();
+    void PrepareSettingsPage();
     bool VersionAccepted();
     void OnBack();
     void OnFinish();
@@ -47,6 +48,10 @@ private:
 
     COutputFolderPage& previousPage;
     std::unique_ptr<CSettingsPage> nextPage;
+    // The settings page whose window was built during the copy, before its first time: not yet
+    // a page of the chain, so it takes no part in Finish, Close or Cancel until Next hands it
+    // on.
+    std::unique_ptr<CSettingsPage> preparedPage_;
 };
 
 }  // namespace kitforge

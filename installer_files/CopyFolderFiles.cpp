@@ -30,13 +30,20 @@ CopyResult RunCopy(CopyProgress& progress, const std::string& sourceFolder,
 }  // namespace
 
 FolderCopy CopyFolderFiles(Dialog& owner, const std::string& sourceFolder,
-                           const std::string& outputFolder, std::string_view progressTitle) {
+                           const std::string& outputFolder, std::string_view progressTitle,
+                           const std::function<void()>& besideCopy) {
     const std::unique_ptr<ProgressWindow> window = CreateProgressWindow(owner, progressTitle);
     WindowCopyProgress progress(*window);
     FolderCopy copy;
     std::optional<CopyResult> copied;
-    window->RunWork([&] { copied = RunCopy(progress, sourceFolder, outputFolder, copy); });
+    window->RunWork([&] { copied = RunCopy(progress, sourceFolder, outputFolder, copy); },
+                    besideCopy);
     const CopyResult& result = *copied;
+    if (result.Status() != CopyStatus::Failed) {
+        // Nothing follows over the window, so it goes before the last reports reach its
+        // controls, which would paint them only to be hidden.
+        window->Hide();
+    }
     // Also when the copy failed before its first file, so that a hold stops this copy or none.
     window->EndWork();
     if (result.Status() == CopyStatus::Failed) {

@@ -2,6 +2,7 @@
 
 #include "installer_files/CopyResult.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,7 +37,12 @@ struct FolderCopy {
 // output folder is the source folder itself (also by way of a link; nothing is copied then): the
 // failure has already been shown in a warning box naming the file or folder and the reason.
 // Cancelled when the user pressed Cancel or closed the progress window.
+//
+// besideCopy, which may be empty, runs once on the calling thread while the progress window is
+// shown, beside the copy where the backend copies on a thread of its own: work of the user
+// interface that does not need the copied files.
 FolderCopy CopyFolderFiles(Dialog& owner, const std::string& sourceFolder,
-                           const std::string& outputFolder, std::string_view progressTitle);
+                           const std::string& outputFolder, std::string_view progressTitle,
+                           const std::function<void()>& besideCopy);
 
 }  // namespace kitforge

@@ -24,7 +24,6 @@ bool Dialog::MakeWindow(Dialog* owner) {
     if (owner != nullptr) {
         owner->owned_.push_back(this);
     }
-    HandleInitDialog();
     return true;
 }
 
@@ -35,17 +34,23 @@ int Dialog::DoModal(Dialog* owner) {
     if (!MakeWindow(owner)) {
         return -1;
     }
+    HandleInitDialog();
     const int result = window_->RunModal();
     DestroyWindow();
     return result;
 }
 
 bool Dialog::Create(Dialog* owner) {
-    if (!MakeWindow(owner)) {
+    if (!Prepare(owner)) {
         return false;
     }
+    HandleInitDialog();
     window_->Show(ShowCommand::Show);
     return true;
+}
+
+bool Dialog::Prepare(Dialog* owner) {
+    return window_ != nullptr || MakeWindow(owner);
 }
 
 void Dialog::ShowWindow(ShowCommand command) {

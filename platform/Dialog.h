@@ -44,9 +44,14 @@ public:
     // Runs the dialog modally and returns the EndDialog result, or -1 when the template is
     // missing. A null owner means the dialog the user is working in, if any.
     int DoModal(Dialog* owner = nullptr);
-    // Creates the dialog modeless, owned by owner, and runs OnInitDialog. False when the
-    // template is missing.
+    // Creates the dialog modeless, owned by owner, and runs OnInitDialog. A dialog made ready
+    // by Prepare keeps the window and owner it was given there. False when the template is
+    // missing.
     bool Create(Dialog* owner);
+    // Makes the window, owned by owner and hidden, without running OnInitDialog: the controls
+    // are built ahead of an initialisation that must wait, which Create then runs. Nothing
+    // happens when the window exists. False when the template is missing.
+    bool Prepare(Dialog* owner);
     bool HasWindow() const { return window_ != nullptr; }
     Dialog* Owner() const { return owner_; }
 

@@ -45,9 +45,14 @@ public:
     // thread of its own while this thread shows the window and keeps it painted and answering;
     // the work then starts before the window appears, and the calls above, Show, Hide and
     // EndWork aside, come from that thread. Here it runs on the calling thread, after Show.
-    virtual void RunWork(const std::function<void()>& work) {
+    // beside, which may be empty, runs once on the calling thread while the window is shown:
+    // beside the work where the work has a thread of its own, after it here.
+    virtual void RunWork(const std::function<void()>& work, const std::function<void()>& beside) {
         Show();
         work();
+        if (beside) {
+            beside();
+        }
     }
 };
 

@@ -166,7 +166,8 @@ void QtProgressWindow::EndWork() {
 // The toolkit coalesces what the widgets are given between two paints; the work reaches this
 // thread only through the reports and the quit at its end. The work starts first, as showing
 // waits for the window system; the window is modal before this thread takes any input.
-void QtProgressWindow::RunWork(const std::function<void()>& work) {
+void QtProgressWindow::RunWork(const std::function<void()>& work,
+                               const std::function<void()>& beside) {
     QEventLoop loop;
     std::thread worker([&work, &loop] {
         work();
@@ -178,6 +179,9 @@ void QtProgressWindow::RunWork(const std::function<void()>& work) {
     painter.setInterval(kPaintIntervalMs);
     connect(&painter, &QTimer::timeout, this, [this] { ShowReports(); });
     painter.start();
+    if (beside) {
+        beside();
+    }
     loop.exec();
     worker.join();
 }

@@ -41,7 +41,7 @@ public:
     void Pump() override;
     bool CancelRequested() const override { return cancelRequested_; }
     void EndWork() override;
-    void RunWork(const std::function<void()>& work) override;
+    void RunWork(const std::function<void()>& work, const std::function<void()>& beside) override;
 
     std::string Title() const;
     // What the work reported last: the window shows it at its next paint, and at once when

@@ -226,9 +226,10 @@ void Win32ProgressWindow::ShowReports() {
 // The work starts first, as showing waits for the window system; the window is modal before
 // this thread takes any input. The work reaches this thread only through its reports and the
 // message at its end.
-void Win32ProgressWindow::RunWork(const std::function<void()>& work) {
+void Win32ProgressWindow::RunWork(const std::function<void()>& work,
+                                  const std::function<void()>& beside) {
     if (window_ == nullptr) {
-        ProgressWindow::RunWork(work);
+        ProgressWindow::RunWork(work, beside);
         return;
     }
     Win32ModalLoop loop;
@@ -239,12 +240,14 @@ void Win32ProgressWindow::RunWork(const std::function<void()>& work) {
     });
     Show();
     SetTimer(window_, kPaintTimer, static_cast<UINT>(kPumpInterval.count()), nullptr);
+    if (beside) {
+        beside();
+    }
     loop.Run();
     KillTimer(window_, kPaintTimer);
     // A quit ends the loop early; the work still runs to its end first.
     worker.join();
     workLoop_ = nullptr;
-    ShowReports();
 }
 
 void Win32ProgressWindow::HandlePending() {

@@ -39,7 +39,7 @@ public:
     void Pump() override;
     bool CancelRequested() const override { return cancelRequested_; }
     void EndWork() override;
-    void RunWork(const std::function<void()>& work) override;
+    void RunWork(const std::function<void()>& work, const std::function<void()>& beside) override;
 
     HWND Handle() const { return window_; }
     HWND CancelButton() const;

@@ -1,14 +1,13 @@
 #include "platform/FileTransfer.h"
 
 #include "platform/windows/FileHandle.h"
+#include "platform/windows/SlimLockHold.h"
 #include "platform/windows/StagingFile.h"
 #include "platform/windows/SystemError.h"
 
 #include <windows.h>
 
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -94,8 +93,10 @@ struct FileTransfer::Commits {
     std::unique_ptr<StagingFile> copy;
     fs::path target;
 
-    std::mutex mutex;
-    std::condition_variable changed;
+    // The system's slim lock and condition rather than the runtime's: the two threads hand
+    // over every file, and under Wine these do it without calls to the Wine server.
+    SRWLOCK lock = SRWLOCK_INIT;
+    CONDITION_VARIABLE changed = CONDITION_VARIABLE_INIT;
     std::unique_ptr<StagingFile> moving;
     fs::path movingTarget;
     std::error_code result;
@@ -109,53 +110,66 @@ struct FileTransfer::Commits {
 
     ~Commits() {
         {
-            std::unique_lock lock(mutex);
-            changed.wait(lock, [this] { return !busy; });
+            const SlimLockHold hold(lock);
+            WaitUntil([this] { return !busy; });
             quit = true;
         }
-        changed.notify_all();
+        ::WakeAllConditionVariable(&changed);
         if (mover.joinable()) {
             mover.join();
         }
     }
 
+    // With the lock held.
+    template <class Condition>
+    void WaitUntil(const Condition& condition) {
+        while (!condition()) {
+            ::SleepConditionVariableSRW(&changed, &lock, INFINITE, 0);
+        }
+    }
+
     void Start() {
         {
-            std::unique_lock lock(mutex);
-            changed.wait(lock, [this] { return !busy; });
+            const SlimLockHold hold(lock);
+            WaitUntil([this] { return !busy; });
             moving = std::move(copy);
             movingTarget = target;
             busy = true;
         }
-        changed.notify_all();
+        ::WakeAllConditionVariable(&changed);
         if (!mover.joinable()) {
             mover = std::thread([this] { Move(); });
         }
     }
 
     std::error_code Wait() {
-        std::unique_lock lock(mutex);
-        changed.wait(lock, [this] { return !busy; });
+        const SlimLockHold hold(lock);
+        WaitUntil([this] { return !busy; });
         return std::exchange(result, {});
     }
 
     void Move() {
-        std::unique_lock lock(mutex);
         while (true) {
-            changed.wait(lock, [this] { return moving != nullptr || quit; });
-            if (moving == nullptr) {
-                return;
+            std::unique_ptr<StagingFile> file;
+            fs::path to;
+            {
+                const SlimLockHold hold(lock);
+                WaitUntil([this] { return moving != nullptr || quit; });
+                if (moving == nullptr) {
+                    return;
+                }
+                file = std::move(moving);
+                to = movingTarget;
             }
-            std::unique_ptr<StagingFile> file = std::move(moving);
-            const fs::path to = movingTarget;
-            lock.unlock();
-            std::error_code moved = file->CommitAs(to);
+            const std::error_code moved = file->CommitAs(to);
             // A copy that could not be moved is removed here, before the caller hears of it.
             file.reset();
-            lock.lock();
-            result = moved;
-            busy = false;
-            changed.notify_all();
+            {
+                const SlimLockHold hold(lock);
+                result = moved;
+                busy = false;
+            }
+            ::WakeAllConditionVariable(&changed);
         }
     }
 };

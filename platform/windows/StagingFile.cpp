@@ -1,12 +1,16 @@
 #include "platform/windows/StagingFile.h"
 
+#include "platform/windows/FileHandle.h"
 #include "platform/windows/LeftoverFiles.h"
 #include "platform/windows/SystemCopy.h"
 #include "platform/windows/SystemError.h"
 #include "platform/windows/SystemPath.h"
 #include "platform/windows/WideText.h"
 
+#include <cstddef>
+#include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace kitforge {
 
@@ -46,6 +50,32 @@ bool RenameOverReadOnly(const fs::path& from, const fs::path& target) {
     ::SetFileAttributesW(SystemPath(target).c_str(), attributes);
     ::SetLastError(error);
     return false;
+}
+
+// The rename through a handle of the copy's own: MoveFileExW opens the file the same way, but
+// first also opens the target to see whether one stands there, and under Wine each open of a
+// name that does not exist yet reads the whole folder in search of the name in another case.
+bool RenameByHandle(const fs::path& from, const fs::path& target) {
+    FileHandle file = FileHandle::Open(from, DELETE | SYNCHRONIZE, kShareAll, OPEN_EXISTING);
+    if (!file.IsOpen()) {
+        return false;
+    }
+    const std::wstring name = SystemPath(target);
+    const std::size_t nameBytes = name.size() * sizeof(wchar_t);
+    // The structure ends in the name, which runs on past its declared first character.
+    std::vector<std::byte> buffer(sizeof(FILE_RENAME_INFO) + nameBytes);
+    auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    rename->ReplaceIfExists = TRUE;
+    rename->RootDirectory = nullptr;
+    rename->FileNameLength = static_cast<DWORD>(nameBytes);
+    std::memcpy(rename->FileName, name.c_str(), nameBytes + sizeof(wchar_t));
+    const bool renamed = ::SetFileInformationByHandle(file.Get(), FileRenameInfo, rename,
+                                                      static_cast<DWORD>(buffer.size())) != 0;
+    // The cause outlives the close, which the caller's fallback needs before it renames.
+    const DWORD error = ::GetLastError();
+    file.Close();
+    ::SetLastError(error);
+    return renamed;
 }
 
 // Neither a folder nor a link, by the listing's facts or, where it had none, by the attributes.
@@ -113,8 +143,7 @@ std::optional<WIN32_FILE_ATTRIBUTE_DATA> StagingFile::Attributes() const {
 }
 
 std::error_code StagingFile::CommitAs(const fs::path& target) {
-    if (::MoveFileExW(SystemPath(path_).c_str(), SystemPath(target).c_str(),
-                      MOVEFILE_REPLACE_EXISTING) == 0) {
+    if (!RenameByHandle(path_, target)) {
         const DWORD error = ::GetLastError();
         if (error == ERROR_ACCESS_DENIED && IsFolder(target)) {
             // Said as every other system says it, rather than as a missing permission.
