@@ -47,7 +47,6 @@ Application* Application::Current() {
 int Application::Run(std::string_view programPath) {
     programPath_ = std::string(programPath);
     title_ = ProgramTitle(programPath);
-    helpFilePath_ = FindHelpFile(programPath);
     defaultProfileName_ = ReplaceExtension(FileNameOf(programPath), ".INI");
     mainWindow_ = nullptr;
     // Whatever start-up reports, the program ends when it returns; the exit code carries no
@@ -56,12 +55,18 @@ int Application::Run(std::string_view programPath) {
     return 0;
 }
 
-bool Application::WinHelp(unsigned context, HelpCommand command) {
+std::string Application::HelpFilePath() const {
+    return FindHelpFile(programPath_);
+}
+
+// Not const, though it changes no member: it opens and closes the program's help window.
+bool Application::WinHelp(unsigned context,  // NOLINT(readability-make-member-function-const)
+                          HelpCommand command) {
     if (command == HelpCommand::Quit) {
         CloseHelpWindow();
         return true;
     }
-    const auto topic = HelpFile::FindTopic(helpFilePath_, context);
+    const auto topic = HelpFile::FindTopic(HelpFilePath(), context);
     if (!topic) {
         ShowWarning("Failed to launch help.");
         return false;

@@ -39,8 +39,9 @@ public:
     // The program file's name without its extension: the caption of message boxes.
     const std::string& Title() const { return title_; }
     // The program's path with ".HLP" in place of its extension; where no file is there but
-    // one lies in the program's shared data folder (SharedDataPath), that one.
-    const std::string& HelpFilePath() const { return helpFilePath_; }
+    // one lies in the program's shared data folder (SharedDataPath), that one. Looked up when
+    // asked, so that start-up does not wait for the file system.
+    std::string HelpFilePath() const;
     const std::string& ProgramPath() const { return programPath_; }
     // The program's file name with ".INI" in place of its extension, until the program
     // names another profile file.
@@ -58,7 +59,6 @@ public:
 private:
     std::string programPath_;
     std::string title_;
-    std::string helpFilePath_;
     std::string defaultProfileName_;
     Dialog* mainWindow_ = nullptr;
 

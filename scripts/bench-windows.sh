@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The Windows program under Wine, measured as the Linux one is, each ratio side by side in this
 # one run: the start until the first page is painted against a minimal Win32 program showing
-# one dialog from an in-memory template, and the copy through the program, from the answer to
-# the copy question until the settings page is painted, against a small program that copies the
-# same files with CopyFileW, one call per file, timed inside its main. Two installer sets: 500
-# files of 300 MiB and 5,000 files of 4 KiB. The sides take turns, each going first in every
-# other turn; the ratio is the median of the turns' own ratios, printed with their spread.
+# one dialog from an in-memory template (and, as extra lines, against the same program built
+# with the program's manifest, and that one against the plain one), and the copy through the
+# program, from the answer to the copy question until the settings page is painted, against a
+# small program that copies the same files with CopyFileW, one call per file, timed inside its
+# main. Two installer sets: 500 files of 300 MiB and 5,000 files of 4 KiB. The sides take turns,
+# each going first in every other turn; the ratio is the median of the turns' own ratios,
+# printed with their spread.
 # Needs an X server in DISPLAY; scripts/bench.sh starts one. The Wine server is kept running
 # for the whole run, so that no start pays for starting it.
 # Usage: scripts/bench-windows.sh WINDOWS-BUILD LINUX-COPY-PROBE [start-turns] [copy-rounds]
@@ -54,34 +56,50 @@ time_start() {
 }
 
 # Pairs "ours reference" one per line in; prints the medians, the median of the turns' ratios
-# and their spread.
+# and their spread, and the goal where one is given.
 summary() {
     local samples=$1 label=$2 reference=$3 goal=$4 ours theirs ratio spread
     pair_figures "$samples"
     echo "median: kitforge.exe $ours ms, $reference $theirs ms"
     echo "ratio Windows program under Wine, $label/$reference, median of the ratios of" \
         "$(wc -l <"$samples") turns: ${ratio}x" \
-        "(spread ${spread}x; goal at most $goal)"
+        "(spread ${spread}x${goal:+; goal at most $goal})"
 }
 
+# The three sides of the start take turns in one order and then in the reverse one, so that of
+# any two each goes first in every other turn.
 measure_start() {
-    local samples=$work/start.samples ours minimal
+    local samples=$work/start.samples manifest_samples=$work/start-manifest.samples
+    local alone_samples=$work/manifest-alone.samples ours minimal manifest
     for _ in 1 2 3; do
         wine "$bench/startup_probe_win32.exe" >/dev/null 2>&1
         wine "$bench/minimal_dialog_win32.exe" >/dev/null 2>&1
+        wine "$bench/minimal_dialog_manifest_win32.exe" >/dev/null 2>&1
     done
     for turn in $(seq "$turns"); do
         if ((turn % 2)); then
             ours=$(time_start "$bench/startup_probe_win32.exe")
             minimal=$(time_start "$bench/minimal_dialog_win32.exe")
+            manifest=$(time_start "$bench/minimal_dialog_manifest_win32.exe")
         else
+            manifest=$(time_start "$bench/minimal_dialog_manifest_win32.exe")
             minimal=$(time_start "$bench/minimal_dialog_win32.exe")
             ours=$(time_start "$bench/startup_probe_win32.exe")
         fi
         echo "$ours $minimal" >>"$samples"
-        echo "  start: kitforge.exe $ours ms, minimal dialog $minimal ms"
+        echo "$ours $manifest" >>"$manifest_samples"
+        echo "$manifest $minimal" >>"$alone_samples"
+        echo "  start: kitforge.exe $ours ms, minimal dialog $minimal ms," \
+            "with the manifest $manifest ms"
     done
     summary "$samples" "start until the first page is painted" "minimal dialog" 1.0x
+    echo "extra, not a goal:"
+    summary "$manifest_samples" "start until the first page is painted" \
+        "minimal dialog with the program's manifest" ""
+    pair_figures "$alone_samples"
+    echo "ratio minimal dialog with the program's manifest/without, median of the ratios of" \
+        "$(wc -l <"$alone_samples") turns: ${ratio}x (spread ${spread}x; medians $ours ms" \
+        "and $theirs ms; what the manifest alone costs under Wine)"
 }
 
 # Milliseconds of one copy into a fresh folder after a sync, as the program prints them.

@@ -443,37 +443,46 @@ void Win32DialogWindow::SetText(int controlId, std::string_view text) {
     if (row->kind == ControlKind::Edit) {
         SendMessageW(control, EM_SETSEL, 0, 0);
     } else if (row->kind == ControlKind::Static) {
-        FitLabel(control, static_cast<std::size_t>(row - template_.controls.data()));
+        RECT client{};
+        GetClientRect(window_, &client);
+        FitLabel(control, static_cast<std::size_t>(row - template_.controls.data()),
+                 TemplateBoxes(), client);
     }
 }
 
-RECT Win32DialogWindow::TemplateRect(const ControlTemplate& row) const {
-    const Rect rect = DialogRectToPixels(row.x, row.y, row.width, row.height, Units());
-    return RECT{rect.left, rect.top, rect.right, rect.bottom};
+std::vector<Rect> Win32DialogWindow::TemplateBoxes() const {
+    const BaseUnits units = Units();
+    std::vector<Rect> boxes;
+    boxes.reserve(template_.controls.size());
+    for (const ControlTemplate& row : template_.controls) {
+        boxes.push_back(DialogRectToPixels(row.x, row.y, row.width, row.height, units));
+    }
+    return boxes;
 }
 
 // The text of the template's row at the index runs on no further than the controls around it.
-void Win32DialogWindow::FitLabel(HWND control, std::size_t index) const {
-    std::vector<Rect> boxes;
-    for (const ControlTemplate& row : template_.controls) {
-        boxes.push_back(DialogRectToPixels(row.x, row.y, row.width, row.height, Units()));
-    }
-    RECT client{};
-    GetClientRect(window_, &client);
+void Win32DialogWindow::FitLabel(HWND control, std::size_t index, const std::vector<Rect>& boxes,
+                                 const RECT& client) const {
     const POINT limit{RunOnLimit(boxes, index, client.right),
                       RunDownLimit(boxes, index, client.bottom)};
-    const ControlTemplate& row = template_.controls[index];
-    Win32ControlFactory::FitLabel(control, row, TemplateRect(row), limit);
+    const Rect& box = boxes[index];
+    Win32ControlFactory::FitLabel(control, template_.controls[index],
+                                  RECT{box.left, box.top, box.right, box.bottom}, limit);
 }
 
 void Win32DialogWindow::FitLabels() {
     if (window_ == nullptr) {
         return;
     }
+    // The boxes and the client area are the same for every control: they are taken once, as
+    // each takes a call into the window manager per control.
+    const std::vector<Rect> boxes = TemplateBoxes();
+    RECT client{};
+    GetClientRect(window_, &client);
     // Labels nobody addresses share the number -1, so they are found in template order.
     HWND child = GetWindow(window_, GW_CHILD);
     for (std::size_t index = 0; index < template_.controls.size() && child != nullptr; ++index) {
-        FitLabel(child, index);
+        FitLabel(child, index, boxes, client);
         child = GetWindow(child, GW_HWNDNEXT);
     }
 }

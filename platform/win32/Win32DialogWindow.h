@@ -89,9 +89,11 @@ private:
     void FollowTypedText(int controlId);
     std::optional<Win32ListOperations> List(int controlId) const;
     void CenterOverOwner();
-    // The control's box in pixels of the client area, as the dialog manager placed it.
-    RECT TemplateRect(const ControlTemplate& row) const;
-    void FitLabel(HWND control, std::size_t index) const;
+    // The controls' boxes in pixels of the client area, in template order, as the dialog
+    // manager placed them.
+    std::vector<Rect> TemplateBoxes() const;
+    void FitLabel(HWND control, std::size_t index, const std::vector<Rect>& boxes,
+                  const RECT& client) const;
     void FitLabels();
     void ShowIcon(int iconId, bool big, UINT dpi);
     std::vector<HWND> DisableOtherWindows() const;
