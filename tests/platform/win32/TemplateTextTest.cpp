@@ -215,8 +215,9 @@ TEST_P(TemplateText, GroupBoxesLetClicksThrough) {
     }
 }
 
-// A description field breaks its lines where the program's text does, and gives the text back
-// as it was set.
+// A description field breaks its lines where the program's text does, holding them as the
+// system's edit fields break lines (CR LF, where Wine would break at a lone LF too), and gives
+// the text back as it was set.
 TEST_P(TemplateText, MultiLineFieldsBreakLinesWhereTheTextDoes) {
     Win32DialogWindow* window = Win32DialogWindow::FromHandle(window_);
     for (const ControlTemplate& row : template_.controls) {
@@ -225,7 +226,9 @@ TEST_P(TemplateText, MultiLineFieldsBreakLinesWhereTheTextDoes) {
         }
         SCOPED_TRACE("field " + std::to_string(row.id));
         window->SetText(row.id, "First\nSecond");
-        EXPECT_EQ(SendMessageW(window->FindControl(row.id)->Handle(), EM_GETLINECOUNT, 0, 0), 2);
+        HWND field = window->FindControl(row.id)->Handle();
+        EXPECT_EQ(SendMessageW(field, EM_GETLINECOUNT, 0, 0), 2);
+        EXPECT_EQ(WindowTextOf(field), L"First\r\nSecond");
         EXPECT_EQ(window->Text(row.id), "First\nSecond");
     }
 }
