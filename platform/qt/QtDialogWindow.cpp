@@ -299,11 +299,6 @@ void QtDialogWindow::FocusFirstTabStop() {
     }
 }
 
-std::string QtDialogWindow::Text(int controlId) const {
-    const QtControl* control = FindControl(controlId);
-    return control != nullptr ? control->Text() : std::string();
-}
-
 void QtDialogWindow::SetText(int controlId, std::string_view text) {
     if (QtControl* control = FindControl(controlId)) {
         control->SetText(text);
@@ -321,26 +316,9 @@ bool QtDialogWindow::IsEnabled(int controlId) const {
     return control != nullptr && control->Widget()->isEnabled();
 }
 
-void QtDialogWindow::SetCheck(int controlId, int state) {
-    if (QtControl* control = FindControl(controlId)) {
-        control->SetCheck(state);
-    }
-}
-
-int QtDialogWindow::Check(int controlId) const {
-    const QtControl* control = FindControl(controlId);
-    return control != nullptr ? control->Check() : 0;
-}
-
 void QtDialogWindow::Focus(int controlId) {
     if (QtControl* control = FindControl(controlId)) {
         control->FocusWidget()->setFocus(Qt::OtherFocusReason);
-    }
-}
-
-void QtDialogWindow::SelectAll(int controlId) {
-    if (QtControl* control = FindControl(controlId)) {
-        control->SelectAll();
     }
 }
 
@@ -354,70 +332,6 @@ bool QtDialogWindow::MakeBold(int controlId) {
     control->Widget()->setFont(font);
     control->Widget()->update();
     return true;
-}
-
-int QtDialogWindow::ListCount(int controlId) const {
-    const QtControl* control = FindControl(controlId);
-    return control != nullptr ? control->ListCount() : 0;
-}
-
-int QtDialogWindow::ListAdd(int controlId, std::string_view text) {
-    QtControl* control = FindControl(controlId);
-    return control != nullptr ? control->ListAdd(text) : -1;
-}
-
-int QtDialogWindow::ListDelete(int controlId, int row) {
-    QtControl* control = FindControl(controlId);
-    return control != nullptr ? control->ListDelete(row) : -1;
-}
-
-std::intptr_t QtDialogWindow::ListData(int controlId, int row) const {
-    const QtControl* control = FindControl(controlId);
-    return control != nullptr ? control->ListData(row) : -1;
-}
-
-void QtDialogWindow::SetListData(int controlId, int row, std::intptr_t data) {
-    if (QtControl* control = FindControl(controlId)) {
-        control->SetListData(row, data);
-    }
-}
-
-int QtDialogWindow::ListCurSel(int controlId) const {
-    const QtControl* control = FindControl(controlId);
-    return control != nullptr ? control->ListCurSel() : -1;
-}
-
-void QtDialogWindow::SetListCurSel(int controlId, int row) {
-    if (QtControl* control = FindControl(controlId)) {
-        control->SetListCurSel(row);
-    }
-}
-
-std::string QtDialogWindow::ListText(int controlId, int row) const {
-    const QtControl* control = FindControl(controlId);
-    return control != nullptr ? control->ListText(row) : std::string();
-}
-
-int QtDialogWindow::ComboSelectString(int controlId, int startAfter, std::string_view prefix) {
-    QtControl* control = FindControl(controlId);
-    return control != nullptr ? control->SelectString(startAfter, prefix) : -1;
-}
-
-std::int32_t QtDialogWindow::ComboEditSel(int controlId) const {
-    const QtControl* control = FindControl(controlId);
-    return control != nullptr ? control->EditSel() : -1;
-}
-
-void QtDialogWindow::SetComboEditSel(int controlId, int start, int end) {
-    if (QtControl* control = FindControl(controlId)) {
-        control->SetEditSel(start, end);
-    }
-}
-
-void QtDialogWindow::AttachHook(int controlId, ControlHook* hook) {
-    if (QtControl* control = FindControl(controlId)) {
-        control->SetHook(hook);
-    }
 }
 
 std::unique_ptr<DialogWindow> CreateDialogWindow(Dialog& dialog,

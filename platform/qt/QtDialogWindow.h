@@ -1,8 +1,9 @@
 #pragma once
 
 #include "platform/DialogUnits.h"
-#include "platform/DialogWindow.h"
+#include "platform/DialogWindowControls.h"
 #include "platform/WindowFrame.h"
+#include "platform/qt/QtControl.h"
 
 #include <QPointer>
 
@@ -16,14 +17,13 @@ class QWidget;
 
 namespace kitforge {
 
-class QtControl;
 class QtDialogWidget;
 
 // A dialog's window on Qt Widgets: a top-level widget laid out from the template in dialog
 // units of the font actually used, owned by the owner dialog's widget so that it stays above
 // it. Modal runs are local event loops, so a dialog may be hidden while its run goes on, as
 // the first wizard page is.
-class QtDialogWindow final : public DialogWindow {
+class QtDialogWindow final : public DialogWindowControls {
 public:
     QtDialogWindow(Dialog& dialog, const DialogTemplate& dialogTemplate, QtDialogWindow* owner);
     ~QtDialogWindow() override;
@@ -31,7 +31,7 @@ public:
     Dialog& OwnerDialog() const { return dialog_; }
     QtDialogWidget* Widget() const;
     BaseUnits Units() const { return units_; }
-    QtControl* FindControl(int controlId) const;
+    QtControl* FindControl(int controlId) const override;
     // Every control, in template order.
     std::span<const std::unique_ptr<QtControl>> Controls() const { return controls_; }
     // The control that a widget of this window belongs to, or null.
@@ -53,29 +53,11 @@ public:
     void SetIcon(int iconId, bool big) override;
     void FocusFirstTabStop() override;
 
-    std::string Text(int controlId) const override;
     void SetText(int controlId, std::string_view text) override;
     void Enable(int controlId, bool enable) override;
     bool IsEnabled(int controlId) const override;
-    void SetCheck(int controlId, int state) override;
-    int Check(int controlId) const override;
     void Focus(int controlId) override;
-    void SelectAll(int controlId) override;
     bool MakeBold(int controlId) override;
-
-    int ListCount(int controlId) const override;
-    int ListAdd(int controlId, std::string_view text) override;
-    int ListDelete(int controlId, int row) override;
-    std::intptr_t ListData(int controlId, int row) const override;
-    void SetListData(int controlId, int row, std::intptr_t data) override;
-    int ListCurSel(int controlId) const override;
-    void SetListCurSel(int controlId, int row) override;
-    std::string ListText(int controlId, int row) const override;
-
-    int ComboSelectString(int controlId, int startAfter, std::string_view prefix) override;
-    std::int32_t ComboEditSel(int controlId) const override;
-    void SetComboEditSel(int controlId, int start, int end) override;
-    void AttachHook(int controlId, ControlHook* hook) override;
 
 private:
     void BuildControls(const DialogTemplate& dialogTemplate);

@@ -54,15 +54,16 @@ Win32DialogTemplate::Win32DialogTemplate(const DialogTemplate& dialogTemplate) {
         AlignToDword();
         AppendDword(0);  // help context
         AppendDword(0);  // extended style
-        AppendDword(Win32ControlFactory::WindowStyle(row));
+        const Win32Control::Blueprint& blueprint = ControlBlueprint(row);
+        AppendDword(blueprint.WindowStyle(row));
         AppendWord(Short(row.x));
         AppendWord(Short(row.y));
         AppendWord(Short(row.width));
         AppendWord(Short(row.height));
         AppendDword(static_cast<DWORD>(row.id));
         AppendWord(kOrdinalMark);
-        AppendWord(Win32ControlFactory::ClassAtom(row));
-        if (Win32ControlFactory::NamesIcon(row)) {
+        AppendWord(blueprint.classAtom);
+        if (blueprint.namesIcon) {
             AppendWord(kOrdinalMark);
             AppendWord(IconNumber(row));
         } else {

@@ -1,20 +1,15 @@
 #include "platform/win32/Win32DialogWindow.h"
 
 #include "platform/Application.h"
-#include "platform/ControlHook.h"
 #include "platform/Dialog.h"
 #include "platform/DialogTemplate.h"
 #include "platform/DialogWindowRegistry.h"
 #include "platform/RunOnLimit.h"
-#include "platform/win32/Win32ComboBox.h"
 #include "platform/win32/Win32ControlFactory.h"
 #include "platform/win32/Win32DialogTemplate.h"
 #include "platform/win32/Win32Dpi.h"
 #include "platform/win32/Win32Icons.h"
-#include "platform/win32/Win32KeyObserver.h"
 #include "platform/win32/Win32ModalLoop.h"
-#include "platform/win32/Win32WindowText.h"
-#include "platform/windows/WideText.h"
 
 #include <algorithm>
 #include <optional>
@@ -26,67 +21,14 @@ namespace {
 // Carries a queued command: the control in wParam, the notification in lParam.
 constexpr UINT kQueuedCommand = WM_APP + 1;
 
-// Holds the controls' notifications back while the program changes a control: a change the
-// program makes is none the user made.
-class QuietChanges {
-public:
-    explicit QuietChanges(bool& changing) : changing_(changing), was_(changing) {
-        changing_ = true;
-    }
-    ~QuietChanges() { changing_ = was_; }
-    QuietChanges(const QuietChanges&) = delete;
-    QuietChanges& operator=(const QuietChanges&) = delete;
-
-private:
-    bool& changing_;
-    bool was_;
-};
-
 DialogWindowRegistry<Win32DialogWindow>& Registry() {
     static DialogWindowRegistry<Win32DialogWindow> registry;
     return registry;
 }
 
-std::optional<Notify> NotifyOf(const ControlTemplate* row, int code) {
-    if (row == nullptr) {
-        // Enter and Esc reach the dialog as the commands of buttons it may not have.
-        return code == BN_CLICKED ? std::optional(Notify::Clicked) : std::nullopt;
-    }
-    switch (row->kind) {
-        case ControlKind::PushButton:
-        case ControlKind::CheckBox:
-        case ControlKind::RadioButton:
-            return code == BN_CLICKED ? std::optional(Notify::Clicked) : std::nullopt;
-        case ControlKind::Edit:
-            return code == EN_CHANGE ? std::optional(Notify::Change) : std::nullopt;
-        case ControlKind::ListBox:
-            return code == LBN_SELCHANGE ? std::optional(Notify::SelChange) : std::nullopt;
-        case ControlKind::ComboBox:
-            switch (code) {
-                case CBN_SELCHANGE:
-                    return Notify::SelChange;
-                case CBN_EDITCHANGE:
-                    return Notify::EditChange;
-                case CBN_EDITUPDATE:
-                    return Notify::EditUpdate;
-                default:
-                    return std::nullopt;
-            }
-        case ControlKind::Static:
-        case ControlKind::GroupBox:
-        case ControlKind::Icon:
-            break;
-    }
-    return std::nullopt;
-}
-
-bool IsMultiLineEdit(const ControlTemplate* row) {
-    return row != nullptr && row->kind == ControlKind::Edit &&
-           (row->style & style::kMultiLine) != 0;
-}
-
-bool IsComboBox(const ControlTemplate* row) {
-    return row != nullptr && row->kind == ControlKind::ComboBox;
+// Enter and Esc reach the dialog as the commands of buttons it may not have.
+std::optional<Notify> KeyCommandOf(int code) {
+    return code == BN_CLICKED ? std::optional(Notify::Clicked) : std::nullopt;
 }
 
 Rect RectOf(const RECT& rect) {
@@ -103,11 +45,7 @@ Win32DialogWindow::Win32DialogWindow(Dialog& dialog, const DialogTemplate& dialo
     const Win32DialogTemplate bytes(dialogTemplate);
     CreateDialogIndirectParamW(GetModuleHandleW(nullptr), bytes.Data(), ownerWindow_,
                                DialogProcedure, reinterpret_cast<LPARAM>(this));
-    for (const ControlTemplate& row : dialogTemplate.controls) {
-        if (HWND control = Control(row.id)) {
-            Win32ControlFactory::Prepare(control, row);
-        }
-    }
+    MakeControls();
     FitLabels();
     Registry().Add(this);
     ready_ = true;
@@ -123,8 +61,10 @@ Win32DialogWindow::~Win32DialogWindow() {
         // The window may go inside a handler of its own, whose procedure then returns to a
         // window that knows no object any more.
         SetWindowLongPtrW(window_, DWLP_USER, 0);
-        for (const auto& [controlId, hook] : hooks_) {
-            Win32KeyObserver::Attach(KeyWindow(controlId), nullptr);
+        for (const auto& control : controls_) {
+            if (control->Hook() != nullptr) {
+                control->SetHook(nullptr);
+            }
         }
         ::DestroyWindow(window_);
     }
@@ -182,57 +122,39 @@ INT_PTR Win32DialogWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
 }
 
 void Win32DialogWindow::HandleControlCommand(int controlId, int code) {
-    if (!ready_ || programChanging_) {
+    if (!ready_) {
         return;
     }
-    const ControlTemplate* row = Row(controlId);
-    const std::optional<Notify> notify = NotifyOf(row, code);
-    if (!notify) {
+    Win32Control* control = FindControl(controlId);
+    const std::optional<Notify> notify =
+        control != nullptr ? control->Notified(code) : KeyCommandOf(code);
+    if (notify) {
+        dialog_.HandleCommand(controlId, *notify);
+    }
+}
+
+// The dialog manager makes the controls' windows in template order; labels nobody addresses
+// share the number -1, so the windows are taken in that order too.
+void Win32DialogWindow::MakeControls() {
+    if (window_ == nullptr) {
         return;
     }
-    if (*notify == Notify::EditUpdate || *notify == Notify::EditChange) {
-        FollowTypedText(controlId);
-    }
-    if (*notify == Notify::EditUpdate) {
-        const auto hook = hooks_.find(controlId);
-        if (hook != hooks_.end() && hook->second->OnReflectedNotify(*notify)) {
+    HWND child = GetWindow(window_, GW_CHILD);
+    for (const ControlTemplate& row : template_.controls) {
+        if (child == nullptr) {
             return;
         }
-    }
-    dialog_.HandleCommand(controlId, *notify);
-}
-
-void Win32DialogWindow::FollowTypedText(int controlId) {
-    // The list shows the first item that begins with the typed text, or none, before the
-    // program sees the change and again once the edit field has settled: the combo box would
-    // otherwise clear it.
-    if (HWND control = Control(controlId)) {
-        const QuietChanges quiet(programChanging_);
-        Win32ComboBox(control).FollowTypedText();
+        controls_.push_back(MakeControl(child, row));
+        child = GetWindow(child, GW_HWNDNEXT);
     }
 }
 
-HWND Win32DialogWindow::Control(int controlId) const {
-    if (window_ == nullptr || Row(controlId) == nullptr) {
+Win32Control* Win32DialogWindow::FindControl(int controlId) const {
+    if (window_ == nullptr || controlId == kNoControlId) {
         return nullptr;
     }
-    return GetDlgItem(window_, controlId);
-}
-
-const ControlTemplate* Win32DialogWindow::Row(int controlId) const {
-    if (controlId == kNoControlId) {
-        return nullptr;
-    }
-    const auto found =
-        std::find_if(template_.controls.begin(), template_.controls.end(),
-                     [controlId](const ControlTemplate& row) { return row.id == controlId; });
-    return found != template_.controls.end() ? &*found : nullptr;
-}
-
-HWND Win32DialogWindow::KeyWindow(int controlId) const {
-    HWND control = Control(controlId);
-    return control != nullptr && IsComboBox(Row(controlId)) ? Win32ComboBox(control).Edit()
-                                                            : control;
+    const auto found = std::ranges::find(controls_, controlId, &Win32Control::Id);
+    return found != controls_.end() ? found->get() : nullptr;
 }
 
 BaseUnits Win32DialogWindow::Units() const {
@@ -417,35 +339,16 @@ void Win32DialogWindow::FocusFirstTabStop() {
     }
 }
 
-std::string Win32DialogWindow::Text(int controlId) const {
-    HWND control = Control(controlId);
-    if (control == nullptr) {
-        return {};
-    }
-    std::string text = TextFromWide(WindowTextOf(control));
-    return IsMultiLineEdit(Row(controlId)) ? WithoutCrLf(text) : text;
-}
-
 void Win32DialogWindow::SetText(int controlId, std::string_view text) {
-    HWND control = Control(controlId);
+    Win32Control* control = FindControl(controlId);
     if (control == nullptr) {
         return;
     }
-    const ControlTemplate* row = Row(controlId);
-    const std::wstring wide =
-        WideFromText(IsMultiLineEdit(row) ? WithCrLf(text) : std::string(text));
-    if (row->kind == ControlKind::ComboBox) {
-        const QuietChanges quiet(programChanging_);
-        SetWindowTextW(control, wide.c_str());
-        return;
-    }
-    SetWindowTextW(control, wide.c_str());
-    if (row->kind == ControlKind::Edit) {
-        SendMessageW(control, EM_SETSEL, 0, 0);
-    } else if (row->kind == ControlKind::Static) {
+    control->SetText(text);
+    if (control->RefitsOnSetText()) {
         RECT client{};
         GetClientRect(window_, &client);
-        FitLabel(control, static_cast<std::size_t>(row - template_.controls.data()),
+        FitLabel(static_cast<std::size_t>(&control->Row() - template_.controls.data()),
                  TemplateBoxes(), client);
     }
 }
@@ -461,80 +364,49 @@ std::vector<Rect> Win32DialogWindow::TemplateBoxes() const {
 }
 
 // The text of the template's row at the index runs on no further than the controls around it.
-void Win32DialogWindow::FitLabel(HWND control, std::size_t index, const std::vector<Rect>& boxes,
+void Win32DialogWindow::FitLabel(std::size_t index, const std::vector<Rect>& boxes,
                                  const RECT& client) const {
     const POINT limit{RunOnLimit(boxes, index, client.right),
                       RunDownLimit(boxes, index, client.bottom)};
     const Rect& box = boxes[index];
-    Win32ControlFactory::FitLabel(control, template_.controls[index],
-                                  RECT{box.left, box.top, box.right, box.bottom}, limit);
+    controls_[index]->FitText(RECT{box.left, box.top, box.right, box.bottom}, limit);
 }
 
 void Win32DialogWindow::FitLabels() {
-    if (window_ == nullptr) {
-        return;
-    }
     // The boxes and the client area are the same for every control: they are taken once, as
     // each takes a call into the window manager per control.
     const std::vector<Rect> boxes = TemplateBoxes();
     RECT client{};
     GetClientRect(window_, &client);
-    // Labels nobody addresses share the number -1, so they are found in template order.
-    HWND child = GetWindow(window_, GW_CHILD);
-    for (std::size_t index = 0; index < template_.controls.size() && child != nullptr; ++index) {
-        FitLabel(child, index, boxes, client);
-        child = GetWindow(child, GW_HWNDNEXT);
+    for (std::size_t index = 0; index < controls_.size(); ++index) {
+        FitLabel(index, boxes, client);
     }
 }
 
 void Win32DialogWindow::Enable(int controlId, bool enable) {
-    if (HWND control = Control(controlId)) {
-        EnableWindow(control, enable ? TRUE : FALSE);
+    if (const Win32Control* control = FindControl(controlId)) {
+        EnableWindow(control->Handle(), enable ? TRUE : FALSE);
     }
 }
 
 bool Win32DialogWindow::IsEnabled(int controlId) const {
-    HWND control = Control(controlId);
-    return control != nullptr && IsWindowEnabled(control) != FALSE;
-}
-
-void Win32DialogWindow::SetCheck(int controlId, int state) {
-    // A two-state box shows any state other than 0 as ticked.
-    if (HWND control = Control(controlId)) {
-        SendMessageW(control, BM_SETCHECK, state != 0 ? BST_CHECKED : BST_UNCHECKED, 0);
-    }
-}
-
-int Win32DialogWindow::Check(int controlId) const {
-    HWND control = Control(controlId);
-    return control != nullptr && SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
+    const Win32Control* control = FindControl(controlId);
+    return control != nullptr && IsWindowEnabled(control->Handle()) != FALSE;
 }
 
 void Win32DialogWindow::Focus(int controlId) {
-    if (HWND control = Control(controlId)) {
+    if (const Win32Control* control = FindControl(controlId)) {
         pendingFocus_ = nullptr;
-        SendMessageW(window_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
+        SendMessageW(window_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control->Handle()), TRUE);
     }
-}
-
-void Win32DialogWindow::SelectAll(int controlId) {
-    HWND control = Control(controlId);
-    if (control == nullptr) {
-        return;
-    }
-    if (IsComboBox(Row(controlId))) {
-        SendMessageW(control, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
-        return;
-    }
-    // The caret at the start, so the field shows the beginning of a long text.
-    SendMessageW(control, EM_SETSEL, static_cast<WPARAM>(GetWindowTextLengthW(control)), 0);
 }
 
 bool Win32DialogWindow::MakeBold(int controlId) {
-    HWND control = Control(controlId);
-    if (control == nullptr) {
+    const Win32Control* found = FindControl(controlId);
+    if (found == nullptr) {
         return false;
     }
+    HWND control = found->Handle();
     auto* font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
     LOGFONTW description{};
     if (font == nullptr || GetObjectW(font, sizeof(description), &description) == 0) {
@@ -548,89 +420,6 @@ bool Win32DialogWindow::MakeBold(int controlId) {
     fonts_.push_back(bold);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(bold), TRUE);
     return true;
-}
-
-std::optional<Win32ListOperations> Win32DialogWindow::List(int controlId) const {
-    return Win32ListOperations::Of(Control(controlId), Row(controlId));
-}
-
-int Win32DialogWindow::ListCount(int controlId) const {
-    const auto list = List(controlId);
-    return list ? list->Count() : 0;
-}
-
-int Win32DialogWindow::ListAdd(int controlId, std::string_view text) {
-    const auto list = List(controlId);
-    const QuietChanges quiet(programChanging_);
-    return list ? list->Add(text) : -1;
-}
-
-int Win32DialogWindow::ListDelete(int controlId, int row) {
-    const auto list = List(controlId);
-    const QuietChanges quiet(programChanging_);
-    return list ? list->Delete(row) : -1;
-}
-
-std::intptr_t Win32DialogWindow::ListData(int controlId, int row) const {
-    const auto list = List(controlId);
-    return list ? list->Data(row) : -1;
-}
-
-void Win32DialogWindow::SetListData(int controlId, int row, std::intptr_t data) {
-    if (const auto list = List(controlId)) {
-        list->SetData(row, data);
-    }
-}
-
-int Win32DialogWindow::ListCurSel(int controlId) const {
-    const auto list = List(controlId);
-    return list ? list->CurSel() : -1;
-}
-
-void Win32DialogWindow::SetListCurSel(int controlId, int row) {
-    if (const auto list = List(controlId)) {
-        const QuietChanges quiet(programChanging_);
-        list->SetCurSel(row);
-    }
-}
-
-std::string Win32DialogWindow::ListText(int controlId, int row) const {
-    const auto list = List(controlId);
-    return list ? list->Text(row) : std::string();
-}
-
-int Win32DialogWindow::ComboSelectString(int controlId, int startAfter, std::string_view prefix) {
-    HWND control = Control(controlId);
-    if (control == nullptr || !IsComboBox(Row(controlId))) {
-        return -1;
-    }
-    const QuietChanges quiet(programChanging_);
-    return Win32ComboBox(control).SelectString(startAfter, prefix);
-}
-
-std::int32_t Win32DialogWindow::ComboEditSel(int controlId) const {
-    HWND control = Control(controlId);
-    return control != nullptr && IsComboBox(Row(controlId)) ? Win32ComboBox(control).EditSelection()
-                                                            : -1;
-}
-
-void Win32DialogWindow::SetComboEditSel(int controlId, int start, int end) {
-    HWND control = Control(controlId);
-    if (control != nullptr && IsComboBox(Row(controlId))) {
-        Win32ComboBox(control).SetEditSelection(start, end);
-    }
-}
-
-void Win32DialogWindow::AttachHook(int controlId, ControlHook* hook) {
-    if (Control(controlId) == nullptr) {
-        return;
-    }
-    if (hook != nullptr) {
-        hooks_[controlId] = hook;
-    } else {
-        hooks_.erase(controlId);
-    }
-    Win32KeyObserver::Attach(KeyWindow(controlId), hook);
 }
 
 std::unique_ptr<DialogWindow> CreateDialogWindow(Dialog& dialog,

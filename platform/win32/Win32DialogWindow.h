@@ -1,13 +1,13 @@
 #pragma once
 
 #include "platform/DialogUnits.h"
-#include "platform/DialogWindow.h"
-#include "platform/win32/Win32ListOperations.h"
+#include "platform/DialogWindowControls.h"
+#include "platform/win32/Win32Control.h"
 
 #include <windows.h>
 
 #include <map>
-#include <optional>
+#include <memory>
 #include <vector>
 
 namespace kitforge {
@@ -19,7 +19,7 @@ class Win32ModalLoop;
 // the template's font, owned by the owner dialog's window so that it stays above it, and
 // hidden until the framework shows it. Modal runs are our own loops (Win32ModalLoop), so a
 // dialog may be hidden while its run goes on, as the first wizard page is.
-class Win32DialogWindow final : public DialogWindow {
+class Win32DialogWindow final : public DialogWindowControls {
 public:
     Win32DialogWindow(Dialog& dialog, const DialogTemplate& dialogTemplate,
                       Win32DialogWindow* owner);
@@ -29,11 +29,9 @@ public:
 
     Dialog& OwnerDialog() const { return dialog_; }
     HWND Handle() const { return window_; }
-    // The control's window, or null for a number the template does not have.
-    HWND Control(int controlId) const;
-    const ControlTemplate* Row(int controlId) const;
-    // The window that takes the control's keys: a combo box's edit field, else the control.
-    HWND KeyWindow(int controlId) const;
+    // The control of that number; null for one the template does not have, and once the
+    // window is gone.
+    Win32Control* FindControl(int controlId) const override;
     BaseUnits Units() const;
 
     // The dialog window of a window handle, or null when it is none of ours.
@@ -57,43 +55,23 @@ public:
     void SetIcon(int iconId, bool big) override;
     void FocusFirstTabStop() override;
 
-    std::string Text(int controlId) const override;
     void SetText(int controlId, std::string_view text) override;
     void Enable(int controlId, bool enable) override;
     bool IsEnabled(int controlId) const override;
-    void SetCheck(int controlId, int state) override;
-    int Check(int controlId) const override;
     void Focus(int controlId) override;
-    void SelectAll(int controlId) override;
     bool MakeBold(int controlId) override;
-
-    int ListCount(int controlId) const override;
-    int ListAdd(int controlId, std::string_view text) override;
-    int ListDelete(int controlId, int row) override;
-    std::intptr_t ListData(int controlId, int row) const override;
-    void SetListData(int controlId, int row, std::intptr_t data) override;
-    int ListCurSel(int controlId) const override;
-    void SetListCurSel(int controlId, int row) override;
-    std::string ListText(int controlId, int row) const override;
-
-    int ComboSelectString(int controlId, int startAfter, std::string_view prefix) override;
-    std::int32_t ComboEditSel(int controlId) const override;
-    void SetComboEditSel(int controlId, int start, int end) override;
-    void AttachHook(int controlId, ControlHook* hook) override;
 
 private:
     static INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM wParam,
                                             LPARAM lParam);
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void HandleControlCommand(int controlId, int code);
-    void FollowTypedText(int controlId);
-    std::optional<Win32ListOperations> List(int controlId) const;
+    void MakeControls();
     void CenterOverOwner();
     // The controls' boxes in pixels of the client area, in template order, as the dialog
     // manager placed them.
     std::vector<Rect> TemplateBoxes() const;
-    void FitLabel(HWND control, std::size_t index, const std::vector<Rect>& boxes,
-                  const RECT& client) const;
+    void FitLabel(std::size_t index, const std::vector<Rect>& boxes, const RECT& client) const;
     void FitLabels();
     void ShowIcon(int iconId, bool big, UINT dpi);
     std::vector<HWND> DisableOtherWindows() const;
@@ -105,8 +83,8 @@ private:
     // The control that takes the focus when the dialog, made hidden, is first shown.
     HWND pendingFocus_ = nullptr;
     bool ready_ = false;
-    bool programChanging_ = false;
-    std::map<int, ControlHook*> hooks_;
+    // One a template row, in template order.
+    std::vector<std::unique_ptr<Win32Control>> controls_;
     std::vector<HFONT> fonts_;
     // The icons the framework set, large and small, made again at a new DPI.
     std::map<bool, int> iconIds_;

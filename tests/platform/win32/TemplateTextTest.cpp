@@ -1,6 +1,7 @@
 #include "platform/Dialog.h"
 #include "platform/DialogTemplate.h"
 #include "platform/DialogUnits.h"
+#include "platform/win32/Win32Control.h"
 #include "platform/win32/Win32DialogWindow.h"
 #include "platform/win32/Win32Dpi.h"
 #include "platform/win32/Win32WindowText.h"
@@ -10,7 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kitforge {
@@ -19,6 +25,38 @@ namespace {
 std::string Describe(const RECT& rect) {
     return std::to_string(rect.left) + "," + std::to_string(rect.top) + " " +
            std::to_string(rect.right - rect.left) + "x" + std::to_string(rect.bottom - rect.top);
+}
+
+// The first and the last column of the control's client area in which its own painting leaves
+// anything but the background: where its text is drawn.
+std::pair<int, int> InkColumns(HWND control) {
+    RECT client{};
+    GetClientRect(control, &client);
+    const int width = client.right;
+    const int height = client.bottom;
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HDC memory = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory),
+                 PRF_CLIENT | PRF_ERASEBKGND);
+    GdiFlush();
+    const std::span<const std::uint32_t> pixels(static_cast<const std::uint32_t*>(bits),
+                                                static_cast<std::size_t>(width * height));
+    const std::uint32_t background = pixels[static_cast<std::size_t>(width - 1)];
+    std::pair<int, int> ink{width, -1};
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        if (pixels[i] != background) {
+            const int x = static_cast<int>(i % static_cast<std::size_t>(width));
+            ink = {std::min(ink.first, x), std::max(ink.second, x)};
+        }
+    }
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    return ink;
 }
 
 // The dialog as the program makes it, at the DPI that the Wine prefix of this run has; CTest
@@ -119,20 +157,79 @@ TEST_P(TemplateText, TextRunsOnOnlyWhereNothingStandsBesideIt) {
     }
 }
 
-// A key typed into a field reaches its text unless the template makes the field read-only.
+// A centred label draws its text in the middle of its box.
+TEST_P(TemplateText, CentredLabelsDrawTheirTextInTheMiddle) {
+    const std::vector<HWND> controls = Controls();
+    ASSERT_GE(controls.size(), template_.controls.size());
+    for (std::size_t i = 0; i < template_.controls.size(); ++i) {
+        const ControlTemplate& row = template_.controls[i];
+        if (row.kind != ControlKind::Static || (row.style & style::kCenter) == 0) {
+            continue;
+        }
+        SCOPED_TRACE("\"" + TextFromWide(WindowTextOf(controls[i])) + "\"");
+        RECT client{};
+        GetClientRect(controls[i], &client);
+        const auto [first, last] = InkColumns(controls[i]);
+        ASSERT_LE(first, last) << "draws nothing";
+        const int leftGap = first;
+        const int rightGap = client.right - 1 - last;
+        EXPECT_LE(std::abs(leftGap - rightGap), client.right / 10)
+            << "drawn from " << first << " to " << last << " of " << client.right;
+    }
+}
+
+// A key typed into a field reaches its text unless the template makes the field read-only,
+// also when the field already holds more than the system lets a user type by default.
 TEST_P(TemplateText, OnlyReadOnlyFieldsRefuseTyping) {
     const std::vector<HWND> controls = Controls();
     ASSERT_GE(controls.size(), template_.controls.size());
+    const std::wstring longText(40000, L'a');
     for (std::size_t i = 0; i < template_.controls.size(); ++i) {
         const ControlTemplate& row = template_.controls[i];
         if (row.kind != ControlKind::Edit) {
             continue;
         }
         SCOPED_TRACE("edit " + std::to_string(row.id));
-        SetWindowTextW(controls[i], L"");
-        SendMessageW(controls[i], WM_CHAR, L'x', 0);
         const bool readOnly = (row.style & style::kReadOnly) != 0;
-        EXPECT_EQ(WindowTextOf(controls[i]).empty(), readOnly);
+        const std::wstring before = readOnly ? std::wstring() : longText;
+        SetWindowTextW(controls[i], before.c_str());
+        SendMessageW(controls[i], WM_CHAR, L'x', 0);
+        EXPECT_EQ(WindowTextOf(controls[i]).size(), before.size() + (readOnly ? 0 : 1));
+    }
+}
+
+// A click inside a group box's frame goes through the frame, to a control in the group or to
+// the dialog.
+TEST_P(TemplateText, GroupBoxesLetClicksThrough) {
+    const std::vector<HWND> controls = Controls();
+    ASSERT_GE(controls.size(), template_.controls.size());
+    for (std::size_t i = 0; i < template_.controls.size(); ++i) {
+        if (template_.controls[i].kind != ControlKind::GroupBox) {
+            continue;
+        }
+        RECT box{};
+        GetWindowRect(controls[i], &box);
+        const LPARAM middle = MAKELPARAM((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+        EXPECT_EQ(SendMessageW(controls[i], WM_NCHITTEST, 0, middle), HTTRANSPARENT)
+            << "group at " << Describe(Shown(controls[i]));
+    }
+}
+
+// A description field breaks its lines where the program's text does, holding them as the
+// system's edit fields break lines (CR LF, where Wine would break at a lone LF too), and gives
+// the text back as it was set.
+TEST_P(TemplateText, MultiLineFieldsBreakLinesWhereTheTextDoes) {
+    Win32DialogWindow* window = Win32DialogWindow::FromHandle(window_);
+    for (const ControlTemplate& row : template_.controls) {
+        if (row.kind != ControlKind::Edit || (row.style & style::kMultiLine) == 0) {
+            continue;
+        }
+        SCOPED_TRACE("field " + std::to_string(row.id));
+        window->SetText(row.id, "First\nSecond");
+        HWND field = window->FindControl(row.id)->Handle();
+        EXPECT_EQ(SendMessageW(field, EM_GETLINECOUNT, 0, 0), 2);
+        EXPECT_EQ(WindowTextOf(field), L"First\r\nSecond");
+        EXPECT_EQ(window->Text(row.id), "First\nSecond");
     }
 }
 
