@@ -24,7 +24,6 @@
 namespace kitforge {
 namespace {
 
-constexpr int kBarSteps = 100;
 // How often the window paints while work runs: often enough for the bar to move smoothly,
 // rarely enough that painting costs a copy nothing worth measuring.
 constexpr int kPaintIntervalMs = 30;
@@ -32,12 +31,6 @@ constexpr int kPaintIntervalMs = 30;
 QPointer<QtProgressWindow>& OpenWindow() {
     static QPointer<QtProgressWindow> window;
     return window;
-}
-
-// Set by tests only; the program never holds its work. Read by the work's thread.
-std::atomic<bool>& HoldRequested() {
-    static std::atomic<bool> hold = false;
-    return hold;
 }
 
 void KeepPainting() {
@@ -60,11 +53,12 @@ QtProgressWindow::QtProgressWindow(QWidget* owner, std::string_view title)
     : QDialog(owner),
       file_(new QLabel(this)),
       bar_(new QProgressBar(this)),
-      cancel_(new QPushButton(QStringLiteral("Cancel"), this)) {
+      cancel_(new QPushButton(QStringLiteral("Cancel"), this)),
+      reports_([this] { return OnWorkThread(); }, [this] { ShowReports(); }) {
     setWindowTitle(ToQString(title));
     setWindowModality(Qt::ApplicationModal);
     file_->setTextFormat(Qt::PlainText);
-    bar_->setRange(0, kBarSteps);
+    bar_->setRange(0, ProgressReports::kBarSteps);
     bar_->setValue(0);
     connect(cancel_, &QPushButton::clicked, this, [this] { reject(); });
     auto* buttons = new QHBoxLayout;
@@ -98,36 +92,11 @@ bool QtProgressWindow::OnWorkThread() const {
     return QThread::currentThread() != thread();
 }
 
-// The widgets take the reports only when they are to paint: a label or bar changed at every
-// report would lay out or repaint at once each time, many times between two paints.
-void QtProgressWindow::SetFileName(std::string_view name) {
-    {
-        const std::lock_guard lock(mutex_);
-        fileName_ = name;
-    }
-    fileChanged_ = true;
-    // A held window stands still for the user to read, so what it is told shows at once.
-    if (!OnWorkThread() && Held()) {
-        ShowReports();
-    }
-}
-
-void QtProgressWindow::SetFraction(double fraction) {
-    {
-        const std::lock_guard lock(mutex_);
-        steps_ = static_cast<int>(fraction * kBarSteps);
-    }
-    if (!OnWorkThread() && Held()) {
-        ShowReports();
-    }
-}
-
 void QtProgressWindow::Pump() {
     if (!OnWorkThread()) {
         PaintWhenDue();
     }
-    if (fileChanged_) {
-        fileChanged_ = false;
+    if (reports_.TakeHold()) {
         WaitWhileHeld();
     }
 }
@@ -141,24 +110,19 @@ void QtProgressWindow::PaintWhenDue() {
 }
 
 void QtProgressWindow::ShowReports() {
-    QString name;
-    int steps = 0;
-    {
-        const std::lock_guard lock(mutex_);
-        name = ToQString(fileName_);
-        steps = steps_;
-    }
+    const ProgressReports::Report report = reports_.Latest();
+    const QString name = ToQString(report.fileName);
     if (file_->text() != name) {
         file_->setText(name);
     }
     // The bar repaints at once on a new value; this way it paints with the label instead.
     bar_->setUpdatesEnabled(false);
-    bar_->setValue(steps);
+    bar_->setValue(report.steps);
     bar_->setUpdatesEnabled(true);
 }
 
 void QtProgressWindow::EndWork() {
-    HoldRequested() = false;
+    ProgressReports::EndHoldRequest();
     // A warning about the last file may follow, over this window.
     ShowReports();
 }
@@ -190,75 +154,31 @@ std::string QtProgressWindow::Title() const {
     return ToStdString(windowTitle());
 }
 
-std::string QtProgressWindow::FileName() const {
-    const std::lock_guard lock(mutex_);
-    return fileName_;
-}
-
-int QtProgressWindow::Percent() const {
-    const std::lock_guard lock(mutex_);
-    return steps_ * 100 / kBarSteps;
-}
-
 QtProgressWindow* QtProgressWindow::Open() {
     QtProgressWindow* window = OpenWindow().data();
     return window != nullptr && window->isVisible() ? window : nullptr;
 }
 
-void QtProgressWindow::HoldAtNextFile() {
-    HoldRequested() = true;
-}
-
+// The window shows the held file at once; on the work's thread a hold leaves this thread going
+// on meanwhile.
 void QtProgressWindow::WaitWhileHeld() {
-    if (!HoldRequested().exchange(false)) {
+    if (OnWorkThread()) {
+        reports_.HoldWorkThread([this] {
+            QMetaObject::invokeMethod(
+                this, [this] { ShowReports(); }, Qt::QueuedConnection);
+        });
         return;
     }
-    if (OnWorkThread()) {
-        HoldWorkThread();
-    } else {
-        HoldHere();
-    }
-}
-
-void QtProgressWindow::HoldHere() {
     ShowReports();
     QEventLoop loop;
-    holdLoop_ = &loop;
-    held_ = true;
-    loop.exec();
-    held_ = false;
-    holdLoop_ = nullptr;
-}
-
-// The window shows the held file at once; the user-interface thread goes on meanwhile.
-void QtProgressWindow::HoldWorkThread() {
-    std::unique_lock lock(mutex_);
-    resume_ = false;
-    held_ = true;
-    QMetaObject::invokeMethod(
-        this, [this] { ShowReports(); }, Qt::QueuedConnection);
-    resumed_.wait(lock, [this] { return resume_ || cancelRequested_; });
-    held_ = false;
-}
-
-void QtProgressWindow::Resume() {
-    if (holdLoop_ != nullptr) {
-        holdLoop_->quit();
-    }
-    {
-        const std::lock_guard lock(mutex_);
-        resume_ = true;
-        // At once, not once the work's thread wakes: whoever looks next finds the work going on.
-        held_ = false;
-    }
-    resumed_.notify_all();
+    reports_.HoldHere([&loop] { loop.exec(); }, [&loop] { loop.quit(); });
 }
 
 void QtProgressWindow::reject() {
     // The work stops at its next check; closing the window now would leave it running unseen.
-    cancelRequested_ = true;
+    reports_.RequestCancel();
     cancel_->setEnabled(false);
-    Resume();
+    reports_.Resume();
 }
 
 void QtProgressWindow::closeEvent(QCloseEvent* event) {

@@ -1,19 +1,16 @@
 #pragma once
 
+#include "platform/ProgressReports.h"
 #include "platform/ProgressWindow.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
 
-#include <atomic>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
 #include <string>
 #include <string_view>
 
 class QCloseEvent;
-class QEventLoop;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -36,29 +33,21 @@ public:
 
     void Show() override;
     void Hide() override;
-    void SetFileName(std::string_view name) override;
-    void SetFraction(double fraction) override;
+    void SetFileName(std::string_view name) override { reports_.SetFileName(name); }
+    void SetFraction(double fraction) override { reports_.SetFraction(fraction); }
     void Pump() override;
-    bool CancelRequested() const override { return cancelRequested_; }
+    bool CancelRequested() const override { return reports_.CancelRequested(); }
     void EndWork() override;
     void RunWork(const std::function<void()>& work, const std::function<void()>& beside) override;
 
     std::string Title() const;
-    // What the work reported last: the window shows it at its next paint, and at once when
-    // held or when the work is over.
-    std::string FileName() const;
-    int Percent() const;
+    // What the work reported last, its hold and its Resume.
+    ProgressReports& Reports() { return reports_; }
+    const ProgressReports& Reports() const { return reports_; }
     QPushButton* CancelButton() const { return cancel_; }
 
     // The window shown now, or null: a hidden one is done with, also before it is destroyed.
     static QtProgressWindow* Open();
-
-    // For tests: the next file a window shows stops its work there, as on a very slow medium,
-    // until Resume or Cancel lets it go on; the program waits for the user meanwhile. A hold
-    // that no file reached ends at the next EndWork.
-    static void HoldAtNextFile();
-    bool Held() const { return held_; }
-    void Resume();
 
 protected:
     void reject() override;
@@ -69,25 +58,12 @@ private:
     void PaintWhenDue();
     void ShowReports();
     void WaitWhileHeld();
-    void HoldHere();
-    void HoldWorkThread();
 
     QLabel* file_;
     QProgressBar* bar_;
     QPushButton* cancel_;
-    // Guards the reports, which the work's thread writes and this thread shows, and resume_.
-    mutable std::mutex mutex_;
-    std::condition_variable resumed_;
-    std::string fileName_;
-    int steps_ = 0;
-    bool resume_ = false;
-    std::atomic<bool> cancelRequested_ = false;
-    std::atomic<bool> held_ = false;
-    // Set by a new file name until the pump after it, where a hold takes effect; only the
-    // thread of the work touches it.
-    bool fileChanged_ = false;
+    ProgressReports reports_;
     QElapsedTimer sincePainted_;
-    QEventLoop* holdLoop_ = nullptr;
 };
 
 }  // namespace kitforge

@@ -16,7 +16,6 @@
 namespace kitforge {
 namespace {
 
-constexpr int kBarSteps = 100;
 // How often the work lets the windows handle their messages: often enough to look live,
 // rarely enough that painting 500 file names costs a copy nothing worth measuring.
 constexpr std::chrono::milliseconds kPumpInterval{30};
@@ -55,16 +54,12 @@ Win32ProgressWindow*& OpenWindow() {
     return window;
 }
 
-// Set by tests only; the program never holds its work. Read by the work's thread.
-std::atomic<bool>& HoldRequested() {
-    static std::atomic<bool> hold = false;
-    return hold;
-}
-
 }  // namespace
 
 Win32ProgressWindow::Win32ProgressWindow(HWND owner, std::string_view title)
-    : owner_(owner), userInterfaceThread_(GetCurrentThreadId()) {
+    : owner_(owner),
+      userInterfaceThread_(GetCurrentThreadId()),
+      reports_([this] { return OnWorkThread(); }, [this] { ShowReports(); }) {
     const Win32DialogTemplate bytes(kTemplate);
     window_ = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), bytes.Data(), owner,
                                          DialogProcedure, reinterpret_cast<LPARAM>(this));
@@ -77,7 +72,7 @@ Win32ProgressWindow::Win32ProgressWindow(HWND owner, std::string_view title)
     bar_ = CreateWindowExW(0, PROGRESS_CLASSW, L"", WS_CHILD | WS_VISIBLE, rect.left, rect.top,
                            rect.right - rect.left, rect.bottom - rect.top, window_, nullptr,
                            GetModuleHandleW(nullptr), nullptr);
-    SendMessageW(bar_, PBM_SETRANGE32, 0, kBarSteps);
+    SendMessageW(bar_, PBM_SETRANGE32, 0, ProgressReports::kBarSteps);
 }
 
 Win32ProgressWindow::~Win32ProgressWindow() {
@@ -164,30 +159,6 @@ bool Win32ProgressWindow::OnWorkThread() const {
     return GetCurrentThreadId() != userInterfaceThread_;
 }
 
-// The controls take the reports only when the window paints: a label or bar set at every
-// report would cost a sent message each, many times between two paints.
-void Win32ProgressWindow::SetFileName(std::string_view name) {
-    {
-        const std::lock_guard lock(mutex_);
-        fileName_ = name;
-    }
-    fileChanged_ = true;
-    // A held window stands still for the user to read, so what it is told shows at once.
-    if (!OnWorkThread() && Held()) {
-        ShowReports();
-    }
-}
-
-void Win32ProgressWindow::SetFraction(double fraction) {
-    {
-        const std::lock_guard lock(mutex_);
-        steps_ = static_cast<int>(std::clamp(fraction, 0.0, 1.0) * kBarSteps);
-    }
-    if (!OnWorkThread() && Held()) {
-        ShowReports();
-    }
-}
-
 void Win32ProgressWindow::Pump() {
     if (!OnWorkThread()) {
         if (const auto now = std::chrono::steady_clock::now(); now - lastPump_ >= kPumpInterval) {
@@ -196,30 +167,23 @@ void Win32ProgressWindow::Pump() {
             lastPump_ = std::chrono::steady_clock::now();
         }
     }
-    if (fileChanged_) {
-        fileChanged_ = false;
+    if (reports_.TakeHold()) {
         WaitWhileHeld();
     }
 }
 
 void Win32ProgressWindow::ShowReports() {
-    std::string name;
-    int steps = 0;
-    {
-        const std::lock_guard lock(mutex_);
-        name = fileName_;
-        steps = steps_;
-    }
+    ProgressReports::Report report = reports_.Latest();
     if (window_ == nullptr) {
         return;
     }
-    if (name != shownName_) {
-        SetDlgItemTextW(window_, kFileLabel, WideFromText(name).c_str());
-        shownName_ = std::move(name);
+    if (report.fileName != shownName_) {
+        SetDlgItemTextW(window_, kFileLabel, WideFromText(report.fileName).c_str());
+        shownName_ = std::move(report.fileName);
     }
-    if (steps != shownSteps_) {
-        SendMessageW(bar_, PBM_SETPOS, static_cast<WPARAM>(steps), 0);
-        shownSteps_ = steps;
+    if (report.steps != shownSteps_) {
+        SendMessageW(bar_, PBM_SETPOS, static_cast<WPARAM>(report.steps), 0);
+        shownSteps_ = report.steps;
     }
 }
 
@@ -290,7 +254,7 @@ bool Win32ProgressWindow::Dispatch(MSG& message) {
 }
 
 void Win32ProgressWindow::EndWork() {
-    HoldRequested() = false;
+    ProgressReports::EndHoldRequest();
     // A warning about the last file may follow, over this window.
     ShowReports();
 }
@@ -303,16 +267,6 @@ std::string Win32ProgressWindow::Title() const {
     return window_ != nullptr ? TextFromWide(WindowTextOf(window_)) : std::string();
 }
 
-std::string Win32ProgressWindow::FileName() const {
-    const std::lock_guard lock(mutex_);
-    return fileName_;
-}
-
-int Win32ProgressWindow::Percent() const {
-    const std::lock_guard lock(mutex_);
-    return steps_ * 100 / kBarSteps;
-}
-
 Win32ProgressWindow* Win32ProgressWindow::Open() {
     Win32ProgressWindow* window = OpenWindow();
     return window != nullptr && window->window_ != nullptr &&
@@ -321,59 +275,23 @@ Win32ProgressWindow* Win32ProgressWindow::Open() {
                : nullptr;
 }
 
-void Win32ProgressWindow::HoldAtNextFile() {
-    HoldRequested() = true;
-}
-
+// The window shows the held file at once; on the work's thread a hold leaves this thread going
+// on meanwhile.
 void Win32ProgressWindow::WaitWhileHeld() {
-    if (!HoldRequested().exchange(false)) {
+    if (OnWorkThread()) {
+        reports_.HoldWorkThread([this] { PostMessageW(window_, kShowReports, 0, 0); });
         return;
     }
-    if (OnWorkThread()) {
-        HoldWorkThread();
-    } else {
-        HoldHere();
-    }
-}
-
-void Win32ProgressWindow::HoldHere() {
     ShowReports();
     Win32ModalLoop loop;
-    holdLoop_ = &loop;
-    held_ = true;
-    loop.Run();
-    held_ = false;
-    holdLoop_ = nullptr;
-}
-
-// The window shows the held file at once; the user-interface thread goes on meanwhile.
-void Win32ProgressWindow::HoldWorkThread() {
-    std::unique_lock lock(mutex_);
-    resume_ = false;
-    held_ = true;
-    PostMessageW(window_, kShowReports, 0, 0);
-    resumed_.wait(lock, [this] { return resume_ || cancelRequested_; });
-    held_ = false;
-}
-
-void Win32ProgressWindow::Resume() {
-    if (holdLoop_ != nullptr) {
-        holdLoop_->End(0);
-    }
-    {
-        const std::lock_guard lock(mutex_);
-        resume_ = true;
-        // At once, not once the work's thread wakes: whoever looks next finds the work going on.
-        held_ = false;
-    }
-    resumed_.notify_all();
+    reports_.HoldHere([&loop] { loop.Run(); }, [&loop] { loop.End(0); });
 }
 
 void Win32ProgressWindow::RequestCancel() {
     // The work stops at its next check; closing the window now would leave it running unseen.
-    cancelRequested_ = true;
+    reports_.RequestCancel();
     EnableWindow(CancelButton(), FALSE);
-    Resume();
+    reports_.Resume();
 }
 
 std::unique_ptr<ProgressWindow> CreateProgressWindow(Dialog& owner, std::string_view title) {

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "platform/ProgressReports.h"
 #include "platform/ProgressWindow.h"
 
 #include <windows.h>
 
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -34,30 +32,22 @@ public:
 
     void Show() override;
     void Hide() override;
-    void SetFileName(std::string_view name) override;
-    void SetFraction(double fraction) override;
+    void SetFileName(std::string_view name) override { reports_.SetFileName(name); }
+    void SetFraction(double fraction) override { reports_.SetFraction(fraction); }
     void Pump() override;
-    bool CancelRequested() const override { return cancelRequested_; }
+    bool CancelRequested() const override { return reports_.CancelRequested(); }
     void EndWork() override;
     void RunWork(const std::function<void()>& work, const std::function<void()>& beside) override;
 
     HWND Handle() const { return window_; }
     HWND CancelButton() const;
     std::string Title() const;
-    // What the work reported last: the window shows it at its next paint, and at once when
-    // held or when the work is over.
-    std::string FileName() const;
-    int Percent() const;
+    // What the work reported last, its hold and its Resume.
+    ProgressReports& Reports() { return reports_; }
+    const ProgressReports& Reports() const { return reports_; }
 
     // The window shown now, or null: a hidden one is done with, also before it is destroyed.
     static Win32ProgressWindow* Open();
-
-    // For tests: the next file a window shows stops its work there, as on a very slow medium,
-    // until Resume or Cancel lets it go on; the program waits for the user meanwhile. A hold
-    // that no file reached ends at the next EndWork.
-    static void HoldAtNextFile();
-    bool Held() const { return held_; }
-    void Resume();
 
 private:
     static INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM wParam,
@@ -69,30 +59,17 @@ private:
     // False for a WM_QUIT, which it posts again for the loop outside.
     static bool Dispatch(MSG& message);
     void WaitWhileHeld();
-    void HoldHere();
-    void HoldWorkThread();
 
     HWND owner_;
     HWND window_ = nullptr;
     HWND bar_ = nullptr;
     DWORD userInterfaceThread_;
     std::vector<HWND> disabled_;
-    // Guards the reports, which the work's thread writes and this thread shows, and resume_.
-    mutable std::mutex mutex_;
-    std::condition_variable resumed_;
-    std::string fileName_;
-    int steps_ = 0;
-    bool resume_ = false;
+    ProgressReports reports_;
     // What the label and the bar show now.
     std::string shownName_;
     int shownSteps_ = 0;
-    std::atomic<bool> cancelRequested_ = false;
-    std::atomic<bool> held_ = false;
-    // Set by a new file name until the pump after it, where a hold takes effect; only the
-    // thread of the work touches it.
-    bool fileChanged_ = false;
     std::chrono::steady_clock::time_point lastPump_;
-    Win32ModalLoop* holdLoop_ = nullptr;
     Win32ModalLoop* workLoop_ = nullptr;
 };
 

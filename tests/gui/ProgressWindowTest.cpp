@@ -77,7 +77,9 @@ TEST(ProgressWindow, ShowsTheTitleTheFileAndTheShareDoneInWholePercent) {
         double fraction;
         int percent;
     };
-    const Case cases[] = {{0.004, 0}, {0.5, 50}, {0.999, 99}, {1.0, 100}, {0.25, 25}};
+    // A share past either end, as from sizes that changed under the copy, stops at that end.
+    const Case cases[] = {{0.004, 0}, {0.5, 50},  {0.999, 99}, {1.0, 100},
+                          {1.5, 100}, {-0.25, 0}, {0.25, 25}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fraction);
         work.ShowFraction(c.fraction);

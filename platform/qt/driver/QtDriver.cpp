@@ -4,6 +4,7 @@
 #include "platform/DriverFailure.h"
 #include "platform/DriverRun.h"
 #include "platform/OpenWindowFacts.h"
+#include "platform/ProgressReports.h"
 #include "platform/UserInterfaceThread.h"
 #include "platform/qt/QtControl.h"
 #include "platform/qt/QtDialogWidget.h"
@@ -455,7 +456,7 @@ void Driver::PressHelpKey(Key key) {
 }
 
 void Driver::HoldNextCopy() {
-    RunOnUserInterface([] { QtProgressWindow::HoldAtNextFile(); });
+    RunOnUserInterface([] { ProgressReports::HoldAtNextFile(); });
 }
 
 std::optional<OpenCopyProgress> Driver::CopyProgress() {
@@ -467,7 +468,8 @@ std::optional<OpenCopyProgress> Driver::CopyProgress() {
                    }
                    const QRect frame = window->frameGeometry();
                    return OpenCopyProgress{
-                       window->Title(), window->FileName(), window->Percent(), window->Held(),
+                       window->Title(), window->Reports().FileName(), window->Reports().Percent(),
+                       window->Reports().Held(),
                        Rect{frame.left(), frame.top(), frame.left() + frame.width(),
                             frame.top() + frame.height()}};
                })
@@ -480,7 +482,7 @@ void Driver::CancelCopy() {
 }
 
 void Driver::ResumeCopy() {
-    ActOnRunningCopy<QtProgressWindow>([](QtProgressWindow& copy) { copy.Resume(); });
+    ActOnRunningCopy<QtProgressWindow>([](QtProgressWindow& copy) { copy.Reports().Resume(); });
 }
 
 }  // namespace kitforge

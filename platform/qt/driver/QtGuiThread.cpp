@@ -50,7 +50,7 @@ void RepaintShownDialogs() {
 // again only once it has ended, is held at its first file, or reports an error in a box.
 bool CopyRunning() {
     const QtProgressWindow* copy = QtProgressWindow::Open();
-    return copy != nullptr && !copy->Held() && QApplication::activeModalWidget() == copy;
+    return copy != nullptr && !copy->Reports().Held() && QApplication::activeModalWidget() == copy;
 }
 
 void PostSettleMarker(const std::shared_ptr<std::promise<void>>& done, int rounds) {

@@ -4,6 +4,7 @@
 #include "platform/DriverFailure.h"
 #include "platform/DriverRun.h"
 #include "platform/OpenWindowFacts.h"
+#include "platform/ProgressReports.h"
 #include "platform/win32/Win32DialogWindow.h"
 #include "platform/win32/Win32FolderBrowser.h"
 #include "platform/win32/Win32HelpWindow.h"
@@ -230,8 +231,8 @@ void RunProgram(Application& application, const std::string& programPath) {
 
 void CloseTopmost() {
     if (Win32ProgressWindow* copy = Win32ProgressWindow::Open(); copy && !DescribeOpenMessage()) {
-        if (copy->Held()) {
-            copy->Resume();
+        if (copy->Reports().Held()) {
+            copy->Reports().Resume();
         }
         PostClickAtCenter(copy->CancelButton());
         return;
@@ -538,7 +539,7 @@ void Driver::PressHelpKey(Key key) {
 }
 
 void Driver::HoldNextCopy() {
-    RunOnUserInterface([] { Win32ProgressWindow::HoldAtNextFile(); });
+    RunOnUserInterface([] { ProgressReports::HoldAtNextFile(); });
 }
 
 std::optional<OpenCopyProgress> Driver::CopyProgress() {
@@ -550,8 +551,8 @@ std::optional<OpenCopyProgress> Driver::CopyProgress() {
                    }
                    RECT frame{};
                    GetWindowRect(copy->Handle(), &frame);
-                   return OpenCopyProgress{copy->Title(), copy->FileName(), copy->Percent(),
-                                           copy->Held(),
+                   return OpenCopyProgress{copy->Title(), copy->Reports().FileName(),
+                                           copy->Reports().Percent(), copy->Reports().Held(),
                                            Rect{frame.left, frame.top, frame.right, frame.bottom}};
                })
         .value_or(std::nullopt);
@@ -565,7 +566,8 @@ void Driver::CancelCopy() {
 }
 
 void Driver::ResumeCopy() {
-    ActOnRunningCopy<Win32ProgressWindow>([](Win32ProgressWindow& copy) { copy.Resume(); });
+    ActOnRunningCopy<Win32ProgressWindow>(
+        [](Win32ProgressWindow& copy) { copy.Reports().Resume(); });
 }
 
 }  // namespace kitforge

@@ -117,7 +117,7 @@ bool InputWaits() {
 // only once it has ended, is held at its first file, or reports an error in a box.
 bool CopyRunning() {
     const Win32ProgressWindow* copy = Win32ProgressWindow::Open();
-    return copy != nullptr && !copy->Held() && !DescribeOpenMessage().has_value();
+    return copy != nullptr && !copy->Reports().Held() && !DescribeOpenMessage().has_value();
 }
 
 void RepaintShownWindows() {

@@ -197,8 +197,9 @@ std::string DescribeScreen() {
         out += "folder browser \"" + browser->Prompt() + "\" at " + browser->SelectedPath() + "\n";
     }
     if (const Win32ProgressWindow* copy = Win32ProgressWindow::Open()) {
-        out += "copy \"" + copy->Title() + "\" at " + copy->FileName() + ", " +
-               std::to_string(copy->Percent()) + "%" + (copy->Held() ? " held" : "") + "\n";
+        out += "copy \"" + copy->Title() + "\" at " + copy->Reports().FileName() + ", " +
+               std::to_string(copy->Reports().Percent()) + "%" +
+               (copy->Reports().Held() ? " held" : "") + "\n";
     }
     if (const auto topic = ShownHelpTopic()) {
         out += "help topic " + std::to_string(topic->context) + " \"" + topic->title + "\"\n";
