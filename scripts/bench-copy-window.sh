@@ -47,18 +47,9 @@ time_cp() {
     awk -v a="$started" -v b="$ended" 'BEGIN { printf "%.3f\n", (b - a) * 1000 }'
 }
 
-# Pairs "ours cp" one per line in; the medians of each, the median of the rounds' own ratios
-# and their spread out.
-summarise() {
-    awk '{ print $1 }' "$1" | median >"$1.ours"
-    awk '{ print $2 }' "$1" | median >"$1.cp"
-    awk '{ print $1 / $2 }' "$1" | median >"$1.ratio"
-    awk '{ r = $1 / $2; if (NR == 1 || r < lo) lo = r; if (NR == 1 || r > hi) hi = r }
-         END { printf "%.2f-%.2f", lo, hi }' "$1" >"$1.spread"
-}
-
 measure() {
-    local shape=$1 label=$2 goal=$3 source=$work/$1 samples=$work/$1.samples ours cp
+    local shape=$1 label=$2 goal=$3 source=$work/$1 samples=$work/$1.samples ours cp theirs ratio
+    local spread
     mkdir "$source"
     "$probe" --make-set "$shape" "$source"
     time_program "$source" "$work/out" >/dev/null
@@ -79,13 +70,10 @@ measure() {
         echo "$ours $cp" >>"$samples"
         echo "  $label: program $ours ms, cp -p $cp ms"
     done
-    summarise "$samples"
-    ours=$(cat "$samples.ours")
-    cp=$(cat "$samples.cp")
-    echo "median: program $ours ms, cp -p $cp ms"
+    pair_figures "$samples"
+    echo "median: program $ours ms, cp -p $theirs ms"
     echo "ratio copy in a real window, $label, answer to settings page/cp -p, median of the" \
-        "ratios of $rounds rounds: $(awk '{ printf "%.2f", $1 }' "$samples.ratio")x" \
-        "(spread $(cat "$samples.spread")x; goal at most $goal)"
+        "ratios of $rounds rounds: ${ratio}x (spread ${spread}x; goal at most $goal)"
 }
 
 measure usual "500 files/300 MiB" 1.15x
